@@ -1,0 +1,14 @@
+#include "program_directory.h"
+
+#include <filesystem>
+
+namespace kalu {
+
+std::string ProgramDirectory() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path().string();
+    return executable.parent_path().string();
+}
+
+}  // namespace kalu

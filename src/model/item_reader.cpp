@@ -1,0 +1,181 @@
+#include "model/item_reader.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "model/file_error.h"
+#include "model/text_codec.h"
+
+namespace kalu {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FileError(path, describe::SystemError(errno ? errno : ENOENT));
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size < 0) throw FileError(path, describe::SystemError(errno ? errno : EIO));
+    if (static_cast<std::size_t>(size) > ItemReader::kMaxFileSize) throw FileError(path, describe::kTooLarge);
+    in.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) throw FileError(path, describe::SystemError(errno ? errno : EIO));
+    return bytes;
+}
+
+}  // namespace
+
+ItemReader ItemReader::Open(const std::string& path) {
+    return ItemReader(DecodeFileText(ReadWholeFile(path)), path);
+}
+
+ItemReader::ItemReader(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path)) {}
+
+void ItemReader::Fail(const std::string& description) const {
+    throw FileError(path_, description + " (Zeile " + std::to_string(line_) + ")");
+}
+
+bool ItemReader::AtLineEnd() const { return pos_ >= text_.size() || IsLineEnd(text_[pos_]); }
+
+void ItemReader::ConsumeLineEnd() {
+    if (pos_ >= text_.size()) return;
+    if (text_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    } else if (text_[pos_] == '\n') {
+        ++pos_;
+    }
+    ++line_;
+}
+
+bool ItemReader::OnlyBlanksLeft() const {
+    for (std::size_t i = pos_; i < text_.size(); ++i)
+        if (!IsBlank(text_[i]) && !IsLineEnd(text_[i])) return false;
+    return true;
+}
+
+ItemReader::RawItem ItemReader::ReadRaw() {
+    if (AtEnd()) Fail(describe::kPastEnd);
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+
+    RawItem item;
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        // A quoted text runs to its closing quote but never past the end of its line.
+        const std::size_t start = ++pos_;
+        while (!AtLineEnd() && text_[pos_] != '"') ++pos_;
+        item.text = text_.substr(start, pos_ - start);
+        item.quoted = true;
+        while (!AtLineEnd() && text_[pos_] != ',') ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (!AtLineEnd() && text_[pos_] != ',') ++pos_;
+        item.text = std::string(TrimBlanks(std::string_view(text_).substr(start, pos_ - start)));
+    }
+    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+    else ConsumeLineEnd();
+    return item;
+}
+
+std::string ItemReader::ReadText() { return ReadRaw().text; }
+
+void ItemReader::SkipItems(int count) {
+    for (int i = 0; i < count; ++i) ReadRaw();
+}
+
+bool ItemReader::ParseSingle(std::string_view item, Single& value, bool& overflow) {
+    overflow = false;
+    item = TrimBlanks(item);
+    if (item.empty() || item == "#FALSE#") {
+        value = 0;
+        return true;
+    }
+    if (item == "#TRUE#") {
+        value = -1;
+        return true;
+    }
+    if (item.front() == '+') item.remove_prefix(1);
+    // Only plain decimal numbers: no "inf", "nan" or hexadecimal forms.
+    const std::size_t first = item.starts_with('-') ? 1 : 0;
+    if (item.size() <= first || !(std::isdigit(static_cast<unsigned char>(item[first])) || item[first] == '.'))
+        return false;
+    double wide = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), wide);
+    if (end != item.data() + item.size()) return false;
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a double is zero; too large is an overflow.
+        const bool tiny = item.find_first_of("eE") != std::string_view::npos &&
+                          item.find("-", item.find_first_of("eE")) != std::string_view::npos;
+        if (!tiny) {
+            overflow = true;
+            return false;
+        }
+        value = 0;
+        return true;
+    }
+    if (error != std::errc{}) return false;
+    // Convert straight from the text, so the nearest single is taken and not a double rounded twice.
+    Single narrow = 0;
+    const auto single = std::from_chars(item.data(), item.data() + item.size(), narrow);
+    if (single.ec == std::errc::result_out_of_range) {
+        if (std::fabs(wide) > std::numeric_limits<Single>::max()) {
+            overflow = true;
+            return false;
+        }
+        narrow = static_cast<Single>(wide);
+    }
+    value = narrow;
+    return true;
+}
+
+Single ItemReader::ReadSingle() {
+    const RawItem item = ReadRaw();
+    Single value = 0;
+    bool overflow = false;
+    if (!ParseSingle(item.text, value, overflow)) Fail(overflow ? describe::kOverflow : describe::kTypeMismatch);
+    return value;
+}
+
+Int16 ItemReader::ReadInt16() {
+    const RawItem item = ReadRaw();
+    std::string_view text = TrimBlanks(item.text);
+    if (text.empty() || text == "#FALSE#") return 0;
+    if (text == "#TRUE#") return -1;
+    Single ignored = 0;
+    bool overflow = false;
+    if (!ParseSingle(text, ignored, overflow)) Fail(overflow ? describe::kOverflow : describe::kTypeMismatch);
+    if (text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    const double rounded = std::nearbyint(value);  // halves to even
+    if (rounded < std::numeric_limits<Int16>::min() || rounded > std::numeric_limits<Int16>::max())
+        Fail(describe::kOverflow);
+    return static_cast<Int16>(rounded);
+}
+
+std::string ItemReader::ReadLine() {
+    if (AtEnd()) Fail(describe::kPastEnd);
+    const std::size_t start = pos_;
+    while (!AtLineEnd()) ++pos_;
+    std::string line = text_.substr(start, pos_ - start);
+    ConsumeLineEnd();
+    return line;
+}
+
+void ItemReader::SkipLines(int count) {
+    for (int i = 0; i < count; ++i) ReadLine();
+}
+
+}  // namespace kalu

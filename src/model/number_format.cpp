@@ -1,0 +1,133 @@
+#include "model/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+namespace kalu {
+
+namespace {
+
+// Decimal digits d1 d2 ... dn and exponent e of the value d1.d2...dn · 10^e.
+struct DecimalDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+// Shortest round-trip digits of value, or its digits rounded to maxDigits when more are needed.
+DecimalDigits ToDigits(Single value, int maxDigits) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string_view text(buffer, result.ptr - buffer);
+    const auto mantissaDigits = text.find('e') - (text.find('.') == std::string_view::npos ? 0 : 1) -
+                                (text.front() == '-' ? 1 : 0);
+    if (static_cast<int>(mantissaDigits) > maxDigits) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                               maxDigits - 1);
+        text = std::string_view(buffer, result.ptr - buffer);
+    }
+    DecimalDigits d;
+    const auto e = text.find('e');
+    for (char c : text.substr(0, e)) {
+        if (c == '-') d.negative = true;
+        else if (c != '.') d.digits += c;
+    }
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    d.exponent);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// Plain notation for exponents -5 < e < 7, else "1.5E+07" / "1E-05".
+std::string Render(const DecimalDigits& d, char separator) {
+    std::string out = d.negative ? "-" : "";
+    const std::string& digits = d.digits;
+    if (d.exponent >= 7 || d.exponent <= -5) {
+        out += digits[0];
+        if (digits.size() > 1) out += separator + digits.substr(1);
+        char exponent[16];
+        std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+        return out + exponent;
+    }
+    if (d.exponent < 0) return out + "0" + separator + std::string(-d.exponent - 1, '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+    if (digits.size() <= integerDigits) return out + digits + std::string(integerDigits - digits.size(), '0');
+    return out + digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
+}
+
+std::string NumberText(Single value, int maxDigits, char separator) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    return Render(ToDigits(value, maxDigits), separator);
+}
+
+// value with exactly `decimals` decimals, the way the pattern "#0.00" renders it.
+std::string RenderPattern(Single value, int decimals, char separator) {
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    std::string text(buffer);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    if (separator != '.') {
+        if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = separator;
+    }
+    return text;
+}
+
+Single ToSingle(double threshold) { return static_cast<Single>(threshold); }
+
+}  // namespace
+
+std::string FormatFixed(Single value, Int16 width, Int16 decimals, char separator) {
+    if (width <= 0) return "";
+    const std::string hashes = std::string(10, '#').substr(0, std::min<int>(width, 10));
+    if (!std::isfinite(value)) return hashes;
+
+    for (int d = decimals; ; --d) {
+        if (d > 0) {
+            const double half = 0.5 / std::pow(10.0, d);
+            if (value >= ToSingle(std::pow(10.0, width - d - 1) - half)) continue;
+            if (value <= ToSingle(half - std::pow(10.0, width - d - 2))) continue;
+        } else if (value >= ToSingle(std::pow(10.0, width) - 0.5) ||
+                   value <= ToSingle(0.5 - std::pow(10.0, width - 1))) {
+            return hashes;
+        }
+        const std::string padded = std::string(width, ' ') + RenderPattern(value, std::max(d, 0), separator);
+        return padded.substr(padded.size() - width);
+    }
+}
+
+Single MaxOf(Single a, Single b) { return a < b ? b : a; }
+Single MaxOf(Single a, Single b, Single c) {
+    const Single r = MaxOf(a, b);
+    return r < c ? c : r;
+}
+Single MinOf(Single a, Single b) { return a < b ? a : b; }
+Single MinOf(Single a, Single b, Single c) {
+    const Single r = MinOf(a, b);
+    return c < r ? c : r;
+}
+
+std::string PlainText(Single value, char separator) { return NumberText(value, 7, separator); }
+
+std::string FileNumberText(Single value) { return NumberText(value, 9, '.'); }
+
+double RoundTo2(double x) { return std::floor(x * 100.0 + 0.5) / 100.0; }
+double RoundWhole(double x) { return std::floor(x + 0.5); }
+
+namespace {
+std::string FormatNow(const char* pattern) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, pattern, &local);
+    return buffer;
+}
+}  // namespace
+
+std::string TodayText() { return FormatNow("%d.%m.%Y"); }
+std::string TimeOfDayText() { return FormatNow("%H:%M"); }
+
+}  // namespace kalu

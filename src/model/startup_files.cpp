@@ -1,0 +1,83 @@
+#include "model/startup_files.h"
+
+#include "model/item_reader.h"
+#include "model/item_writer.h"
+
+namespace kalu {
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+    if (directory.empty()) return name;
+    return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+std::optional<FileError> ReadConfiguration(Project& project, const std::string& programDirectory) {
+    try {
+        auto in = ItemReader::Open(JoinPath(programDirectory, kConfigurationFile));
+        in.SkipItems(4);
+        project.DataPath = in.ReadText();
+        in.SkipItems(2);
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error;
+    }
+}
+
+namespace {
+
+void ReadFluidTable(Project& project, const std::string& path) {
+    auto in = ItemReader::Open(path);
+    in.SkipLines(2);
+    for (auto& row : project.fluids) {
+        if (in.OnlyBlanksLeft()) continue;
+        row.FluidName = in.ReadText();
+        row.FluidRho = in.ReadSingle();
+        row.FluidCp = in.ReadSingle();
+        row.FluidBeta = in.ReadSingle();
+        row.FluidLambda = in.ReadSingle();
+        row.FluidEta = in.ReadSingle();
+        in.SkipItems(1);
+    }
+}
+
+void ReadMaterialTable(Project& project, const std::string& path) {
+    auto in = ItemReader::Open(path);
+    in.SkipLines(2);
+    for (auto& row : project.materials) {
+        if (in.OnlyBlanksLeft()) continue;
+        row.MaterialName = in.ReadText();
+        row.MaterialLam = in.ReadSingle();
+        row.MaterialK = in.ReadSingle();
+    }
+}
+
+}  // namespace
+
+std::optional<FileError> ReadPropertyTables(Project& project, const std::string& programDirectory) {
+    try {
+        ReadFluidTable(project, JoinPath(programDirectory, kFluidTableFile));
+        ReadMaterialTable(project, JoinPath(programDirectory, kMaterialTableFile));
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error;
+    }
+}
+
+std::optional<FileError> WriteConfiguration(const Project& project, const std::string& programDirectory) {
+    try {
+        ItemWriter out;
+        out.Zeros(2).EndList();
+        out.Zeros(2).EndList();
+        out.Text(project.DataPath).EndList();
+        out.Zeros(2).EndList();
+        out.Save(JoinPath(programDirectory, kConfigurationFile));
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error;
+    }
+}
+
+std::string ConfigurationWriteMessage(const FileError& error) {
+    return error.path() + " " + error.description();
+}
+
+}  // namespace kalu

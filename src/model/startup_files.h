@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/file_error.h"
+#include "model/project.h"
+
+namespace kalu {
+
+// The three files read from the program directory at every start, in this order.
+inline constexpr const char* kConfigurationFile = "UserR.txt";
+inline constexpr const char* kFluidTableFile = "a_Fluide.hlp";
+inline constexpr const char* kMaterialTableFile = "a_Material.hlp";
+
+// Joins a directory and a file name with one "/".
+std::string JoinPath(const std::string& directory, const std::string& name);
+
+// Reads DataPath from the configuration file in programDirectory.
+std::optional<FileError> ReadConfiguration(Project& project, const std::string& programDirectory);
+
+// Fills the working fluid and material tables from the table files in programDirectory; rows
+// after the last row of a file stay as they are. On failure the rows read so far stay.
+std::optional<FileError> ReadPropertyTables(Project& project, const std::string& programDirectory);
+
+// Writes the configuration file anew with the current DataPath.
+std::optional<FileError> WriteConfiguration(const Project& project, const std::string& programDirectory);
+
+// The message box text of a failed configuration write: the path, one blank, the description.
+std::string ConfigurationWriteMessage(const FileError& error);
+
+}  // namespace kalu
