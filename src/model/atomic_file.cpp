@@ -44,7 +44,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) throw FileError(path, describe::SystemError(errno));
+    if (fd < 0) {
+        // The new file is created in the target's folder, so a missing entry is a missing folder.
+        throw FileError(path, errno == ENOENT ? describe::kPathNotFound : describe::SystemError(errno));
+    }
     const std::string temporary(name.data());
 
     const auto fail = [&](int error) {

@@ -26,7 +26,7 @@ std::string SystemError(int errorNumber) {
         case EDQUOT: return "Speicherkontingent überschritten";
         case EFBIG: return "Datei zu groß";
         case EISDIR: return "Pfad ist ein Verzeichnis";
-        case ENOTDIR: return "Pfad nicht gefunden";
+        case ENOTDIR: return kPathNotFound;
         case ENAMETOOLONG: return "Dateiname zu lang";
         case EIO: return "Geräte-E/A-Fehler";
         case EMFILE:

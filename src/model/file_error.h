@@ -33,6 +33,7 @@ inline constexpr const char* kPastEnd = "Einlesen hinter Dateiende";
 inline constexpr const char* kTypeMismatch = "Typen unverträglich";
 inline constexpr const char* kOverflow = "Überlauf";
 inline constexpr const char* kTooLarge = "Datei zu groß";
+inline constexpr const char* kPathNotFound = "Pfad nicht gefunden";
 inline constexpr const char* kBadSlotNumber = "Ungültige Nummer eines Wärmeübertragers";
 }  // namespace describe
 

@@ -45,7 +45,7 @@ ItemReader ItemReader::Open(const std::string& path) {
 ItemReader::ItemReader(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path)) {}
 
 void ItemReader::Fail(const std::string& description) const {
-    throw FileError(path_, description + " (Zeile " + std::to_string(line_) + ")");
+    throw FileError(path_, description + " (Zeile " + std::to_string(itemLine_) + ")");
 }
 
 bool ItemReader::AtLineEnd() const { return pos_ >= text_.size() || IsLineEnd(text_[pos_]); }
@@ -68,6 +68,7 @@ bool ItemReader::OnlyBlanksLeft() const {
 }
 
 ItemReader::RawItem ItemReader::ReadRaw() {
+    itemLine_ = line_;
     if (AtEnd()) Fail(describe::kPastEnd);
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
 
@@ -166,6 +167,7 @@ Int16 ItemReader::ReadInt16() {
 }
 
 std::string ItemReader::ReadLine() {
+    itemLine_ = line_;
     if (AtEnd()) Fail(describe::kPastEnd);
     const std::size_t start = pos_;
     while (!AtLineEnd()) ++pos_;

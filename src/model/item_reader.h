@@ -57,6 +57,7 @@ private:
     std::string path_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int itemLine_ = 1;  // line where the last item or line began
 };
 
 }  // namespace kalu

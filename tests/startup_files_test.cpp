@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/project.h"
+#include "model/startup_files.h"
+#include "test_support.h"
+
+namespace kalu {
+namespace {
+
+class StartupFiles : public ::testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& bytes) { test::WriteBytes(dir.File(name), bytes); }
+    void WriteTables(const std::string& fluidRows, const std::string& materialRows) {
+        Write(kFluidTableFile, "Kopf 1\r\nKopf 2\r\n" + fluidRows);
+        Write(kMaterialTableFile, "Kopf 1\r\nKopf 2\r\n" + materialRows);
+    }
+
+    test::TempDir dir;
+    Project project;
+};
+
+TEST_F(StartupFiles, ConfigurationGivesDataPath) {
+    Write(kConfigurationFile, "0,0\r\n0,0\r\n\"/home/ing/Projekte, alt\"\r\n0,0\r\nmore\r\nlines\r\n");
+    EXPECT_FALSE(ReadConfiguration(project, dir.path().string()));
+    EXPECT_EQ(project.DataPath, "/home/ing/Projekte, alt");
+
+    Write(kConfigurationFile, "0,0\r\n0,0\r\n\"\"\r\n0,0\r\n");
+    EXPECT_FALSE(ReadConfiguration(project, dir.path().string()));
+    EXPECT_EQ(project.DataPath, "");
+}
+
+TEST_F(StartupFiles, ConfigurationFailures) {
+    auto missing = ReadConfiguration(project, dir.path().string());
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->Message(kStartupOpenFailure),
+              "Fehler beim Oeffnen von " + dir.File("UserR.txt") + ": Datei nicht gefunden");
+
+    Write(kConfigurationFile, "0,0\r\n0,0\r\n\"x\"\r\n");
+    auto tooShort = ReadConfiguration(project, dir.path().string());
+    ASSERT_TRUE(tooShort);
+    EXPECT_EQ(tooShort->path(), dir.File("UserR.txt"));
+}
+
+TEST_F(StartupFiles, WriteThenReadGivesTheSameDataPathInFourLines) {
+    Write(kConfigurationFile, "0,0\r\n0,0\r\n\"alt\"\r\n0,0\r\nfifth\r\n");
+    project.DataPath = "/home/ing/Wärmeübertrager";
+    EXPECT_FALSE(WriteConfiguration(project, dir.path().string()));
+    EXPECT_EQ(test::ReadBytes(dir.File("UserR.txt")), "0,0\r\n0,0\r\n\"/home/ing/W\xE4rme\xFC" "bertrager\"\r\n0,0\r\n");
+    Project again;
+    EXPECT_FALSE(ReadConfiguration(again, dir.path().string()));
+    EXPECT_EQ(again.DataPath, project.DataPath);
+}
+
+TEST_F(StartupFiles, ConfigurationWriteFailureNamesPath) {
+    auto error = WriteConfiguration(project, dir.File("no/such/dir"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(ConfigurationWriteMessage(*error), dir.File("no/such/dir/UserR.txt") + " Pfad nicht gefunden");
+}
+
+TEST_F(StartupFiles, ShortTablesFillTheirRowsAndLeaveTheRest) {
+    std::string fluids;
+    for (int i = 0; i < 10; ++i) fluids += "\"Fluid " + std::to_string(i) + ", 20°C\",998.2,4184,2.1E-04,.598,1.0E-03,0\r\n";
+    WriteTables(fluids + "\r\n  \r\n", "\"Kupfer\",401,0.0015\r\n\"Stahl\",60.5,.046\r\n");
+    EXPECT_FALSE(ReadPropertyTables(project, dir.path().string()));
+    EXPECT_EQ(project.fluids[9].FluidName, "Fluid 9, 20°C");
+    EXPECT_EQ(project.fluids[9].FluidRho, 998.2f);
+    EXPECT_EQ(project.fluids[9].FluidBeta, 2.1e-4f);
+    EXPECT_EQ(project.fluids[9].FluidLambda, 0.598f);
+    EXPECT_EQ(project.fluids[10].FluidName, "");
+    EXPECT_EQ(project.materials[1].MaterialK, 0.046f);
+    EXPECT_EQ(project.materials[2].MaterialName, "");
+}
+
+TEST_F(StartupFiles, TableFailuresNameTheFileInWork) {
+    WriteTables("\"Wasser\",998.2,viel,0,0,0,0\r\n", "\"Kupfer\",401,0.0015\r\n");
+    auto badNumber = ReadPropertyTables(project, dir.path().string());
+    ASSERT_TRUE(badNumber);
+    EXPECT_EQ(badNumber->path(), dir.File("a_Fluide.hlp"));
+    EXPECT_EQ(badNumber->description(), "Typen unverträglich (Zeile 3)");
+
+    WriteTables("\"Wasser\",998.2,4184,0,0,0,0\r\n", "\"Kupfer\",401\r\n");
+    auto cutShort = ReadPropertyTables(project, dir.path().string());
+    ASSERT_TRUE(cutShort);
+    EXPECT_EQ(cutShort->path(), dir.File("a_Material.hlp"));
+    EXPECT_EQ(project.fluids[0].FluidCp, 4184.0f);  // what was read before the failure stays
+
+    std::filesystem::remove(dir.File(kMaterialTableFile));
+    auto missing = ReadPropertyTables(project, dir.path().string());
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->Message(kStartupOpenFailure),
+              "Fehler beim Oeffnen von " + dir.File("a_Material.hlp") + ": Datei nicht gefunden");
+}
+
+TEST(BundledData, StartupFilesReadAndHoldRealValues) {
+    Project project;
+    const std::string directory = test::ExecutableDirectory();
+    ASSERT_FALSE(ReadConfiguration(project, directory));
+    ASSERT_FALSE(ReadPropertyTables(project, directory));
+
+    // IAPWS-95 at 60 °C and 0.1 MPa: 983.2 kg/m³, 4185 J/(kg·K); viscosity 0.4660 mPa·s.
+    const FluidEntry* water60 = nullptr;
+    int named = 0;
+    for (const auto& row : project.fluids) {
+        if (row.FluidName == "Wasser  60°C") water60 = &row;
+        named += row.FluidName.empty() ? 0 : 1;
+    }
+    ASSERT_NE(water60, nullptr);
+    EXPECT_NEAR(water60->FluidRho, 983.2, 0.1);
+    EXPECT_NEAR(water60->FluidCp, 4185, 1);
+    EXPECT_NEAR(water60->FluidEta, 4.66e-4, 0.01e-4);
+    EXPECT_EQ(named, 9 + 28);
+    EXPECT_EQ(project.fluids[named - 1].FluidName, "Ethylenglykol 40%  80°C");
+    EXPECT_EQ(project.materials[0].MaterialName, "Kupfer");
+}
+
+}  // namespace
+}  // namespace kalu
