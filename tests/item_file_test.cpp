@@ -106,7 +106,12 @@ TEST(ItemReader, OpenFailuresNameThePath) {
         EXPECT_EQ(error.Message(kProjectOpenFailure),
                   "Fehler beim Öffnen von " + dir.File("missing.txt") + ": Datei nicht gefunden");
     }
-    EXPECT_THROW(ItemReader::Open(dir.path().string()), FileError);
+    try {
+        ItemReader::Open(dir.path().string());
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.description(), "Pfad ist ein Verzeichnis");
+    }
 }
 
 TEST(ItemReader, LongLinesAndBinaryGarbageDoNotCrash) {

@@ -1,9 +1,12 @@
 #include "model/item_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 #include "model/file_error.h"
@@ -23,16 +26,30 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path, describe::SystemError(errno ? errno : ENOENT));
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0) throw FileError(path, describe::SystemError(errno ? errno : EIO));
-    if (static_cast<std::size_t>(size) > ItemReader::kMaxFileSize) throw FileError(path, describe::kTooLarge);
-    in.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) throw FileError(path, describe::SystemError(errno ? errno : EIO));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError(path, describe::SystemError(errno));
+    const auto fail = [&](const std::string& description) {
+        ::close(fd);
+        throw FileError(path, description);
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) fail(describe::SystemError(errno));
+    if (S_ISDIR(info.st_mode)) fail(describe::SystemError(EISDIR));
+    if (info.st_size > static_cast<off_t>(ItemReader::kMaxFileSize)) fail(describe::kTooLarge);
+
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(describe::SystemError(errno));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > ItemReader::kMaxFileSize) fail(describe::kTooLarge);
+    }
+    ::close(fd);
     return bytes;
 }
 
