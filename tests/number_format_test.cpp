@@ -44,6 +44,10 @@ constexpr FixedCase kFixedCases[] = {
     {-1.5f, 4, 2, "-1.5"},
     {123.456f, 10, 4, "  123.4560"},
     {1.0f, 1, 0, "1"},
+    {2.5f, 3, 0, "  3"},
+    {-2.5f, 3, 0, " -3"},
+    {0.125f, 5, 2, " 0.13"},
+    {-0.125f, 5, 2, "-0.13"},
     {10.0f, 1, 0, "#"},
 };
 
@@ -64,6 +68,7 @@ TEST(FormatFixed, ExamplesWithPeriodAndComma) {
 TEST(FormatFixed, NonFiniteValuesShowHashes) {
     EXPECT_EQ(FormatFixed(std::numeric_limits<float>::infinity(), 6, 2), "######");
     EXPECT_EQ(FormatFixed(std::numeric_limits<float>::quiet_NaN(), 3, 0), "###");
+    EXPECT_EQ(FormatFixed(3e38f, 12, 0), "##########");
 }
 
 TEST(MaxMin, TwoAndThreeArguments) {

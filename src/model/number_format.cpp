@@ -63,16 +63,20 @@ std::string NumberText(Single value, int maxDigits, char separator) {
     return Render(ToDigits(value, maxDigits), separator);
 }
 
-// value with exactly `decimals` decimals, the way the pattern "#0.00" renders it.
+// value with exactly `decimals` decimals, the way the pattern "#0.00" renders it. Halves round
+// away from zero (2.5 shows as 3), as on a pocket calculator. Only values that fit the field
+// get here, so the scaled value stays far inside the range of a 64-bit integer; the product
+// of a single and a power of ten up to 10^10 is exact in long double, so a true half is seen.
 std::string RenderPattern(Single value, int decimals, char separator) {
-    char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
-    std::string text(buffer);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    if (separator != '.') {
-        if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = separator;
-    }
-    return text;
+    const long double scaled = std::roundl(static_cast<long double>(value) * std::pow(10.0L, decimals));
+    if (std::fabs(scaled) > 1e18L) return "";  // wider than any field; the caller shows "#"
+    const long long units = std::llabs(static_cast<long long>(scaled));
+    std::string digits = std::to_string(units);
+    if (digits.size() <= static_cast<std::size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+    std::string text = (scaled < 0 && units != 0) ? "-" : "";
+    if (decimals == 0) return text + digits;
+    const std::size_t integerDigits = digits.size() - decimals;
+    return text + digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
 }
 
 Single ToSingle(double threshold) { return static_cast<Single>(threshold); }
@@ -93,7 +97,9 @@ std::string FormatFixed(Single value, Int16 width, Int16 decimals, char separato
                    value <= ToSingle(0.5 - std::pow(10.0, width - 1))) {
             return hashes;
         }
-        const std::string padded = std::string(width, ' ') + RenderPattern(value, std::max(d, 0), separator);
+        const std::string rendered = RenderPattern(value, std::max(d, 0), separator);
+        if (rendered.empty()) return hashes;
+        const std::string padded = std::string(width, ' ') + rendered;
         return padded.substr(padded.size() - width);
     }
 }
