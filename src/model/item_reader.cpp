@@ -129,33 +129,24 @@ bool ItemReader::ParseSingle(std::string_view item, Single& value, bool& overflo
     const std::size_t first = item.starts_with('-') ? 1 : 0;
     if (item.size() <= first || !(std::isdigit(static_cast<unsigned char>(item[first])) || item[first] == '.'))
         return false;
-    double wide = 0;
-    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), wide);
+    // Straight from the text to the nearest single, so no value is rounded twice.
+    Single narrow = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), narrow);
     if (end != item.data() + item.size()) return false;
-    if (error == std::errc::result_out_of_range) {
-        // Too small for a double is zero; too large is an overflow.
-        const bool tiny = item.find_first_of("eE") != std::string_view::npos &&
-                          item.find("-", item.find_first_of("eE")) != std::string_view::npos;
-        if (!tiny) {
-            overflow = true;
-            return false;
-        }
-        value = 0;
+    if (error == std::errc{}) {
+        value = narrow;
         return true;
     }
-    if (error != std::errc{}) return false;
-    // Convert straight from the text, so the nearest single is taken and not a double rounded twice.
-    Single narrow = 0;
-    const auto single = std::from_chars(item.data(), item.data() + item.size(), narrow);
-    if (single.ec == std::errc::result_out_of_range) {
-        if (std::fabs(wide) > std::numeric_limits<Single>::max()) {
-            overflow = true;
-            return false;
-        }
-        narrow = static_cast<Single>(wide);
+    // Beyond the range of a single: a tiny value becomes zero or the nearest small value, a huge
+    // one is an overflow.
+    long double wide = 0;
+    const auto wideResult = std::from_chars(item.data(), item.data() + item.size(), wide);
+    if (wideResult.ec == std::errc{} && std::fabs(wide) < 1) {
+        value = static_cast<Single>(wide);
+        return true;
     }
-    value = narrow;
-    return true;
+    overflow = true;
+    return false;
 }
 
 Single ItemReader::ReadSingle() {
