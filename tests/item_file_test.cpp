@@ -85,7 +85,7 @@ TEST(ItemReader, LinesAreTakenWholeAfterItems) {
         in.ReadLine();
         FAIL() << "no error";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.description().rfind(describe::kPastEnd, 0), 0u) << error.description();
+        EXPECT_EQ(error.description(), std::string(describe::kPastEnd) + " (Zeile 6)");
     }
 }
 

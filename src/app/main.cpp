@@ -1,7 +1,7 @@
 // kalu32 start-up: reads the configuration and the property tables from the program directory
 // and reads the project named on the command line (else the bundled example), then prints a
 // short summary of it.
-#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
               << CountNamed(project.materials, &kalu::MaterialEntry::MaterialName) << " Materialien aus "
               << directory << "\n";
 
-    project.file.OpenPath = argc > 1 ? StripQuotes(argv[1]) : kalu::JoinPath(directory, "Beispiel.dr");
+    const std::string path = argc > 1 ? StripQuotes(argv[1]) : kalu::JoinPath(directory, "Beispiel.dr");
+    project.file.OpenPath = std::filesystem::absolute(path).string();
     if (auto readFailure = kalu::ReadProject(project)) {
         std::cerr << readFailure->Message(kalu::kProjectOpenFailure) << "\n";
         return 1;

@@ -67,8 +67,12 @@ void ItemReader::Fail(const std::string& description) const {
 
 bool ItemReader::AtLineEnd() const { return pos_ >= text_.size() || IsLineEnd(text_[pos_]); }
 
+// The end of the text ends its last line too, so a missing line is counted after it.
 void ItemReader::ConsumeLineEnd() {
-    if (pos_ >= text_.size()) return;
+    if (pos_ >= text_.size()) {
+        ++line_;
+        return;
+    }
     if (text_[pos_] == '\r') {
         ++pos_;
         if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
