@@ -222,6 +222,27 @@ TEST_F(ProjectFile, EndsAndTrailers) {
     }
 }
 
+TEST_F(ProjectFile, GarbageGivesAnErrorNotACrash) {
+    std::string binary;
+    for (unsigned i = 0; i < 4u * 1024 * 1024; ++i) binary += static_cast<char>((i * 2654435761u) >> 24);
+    const std::string full = test::ReadBytes(Save(SampleProject()));
+    const std::pair<const char*, std::string> cases[] = {
+        {"binary", binary},
+        {"a first line of several MB", std::string(6u * 1024 * 1024, 'A') + "\r\n"},
+        {"a table row of several MB", Cut(full, 5) + "\"" + std::string(3u * 1024 * 1024, 'x') + "\",1,2\r\n"},
+        {"empty", ""},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.File("garbage.dr");
+        test::WriteBytes(path, bytes);
+        Project read;
+        auto error = Read(read, path);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->path(), path);
+    }
+}
+
 TEST_F(ProjectFile, BlockNumberDecidesTheSlot) {
     const std::string full = test::ReadBytes(Save(SampleProject()));
     std::string swapped = full;

@@ -9,7 +9,7 @@ Debian's python3-iapws (class IAPWS95).
 
 Glycol-water rows: tools/sources/glycol-water.csv (ASHRAE Handbook Fundamentals 2001, as
 transcribed in SecCool 1.33 and evaluated through CoolProp's APG/AEG fits; concentrations in
-percent by volume). Its README names every source in full.
+percent by volume); tools/sources/glycol-water-README.md names every source in full.
 
 Usage: tools/make_fluid_table.py [OUTPUT]   (default: data/a_Fluide.hlp beside this folder)
 """
