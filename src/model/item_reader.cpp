@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -88,30 +89,30 @@ bool ItemReader::OnlyBlanksLeft() const {
     return true;
 }
 
-ItemReader::RawItem ItemReader::ReadRaw() {
+std::string ItemReader::ReadRaw() {
     itemLine_ = line_;
     if (AtEnd()) Fail(describe::kPastEnd);
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
 
-    RawItem item;
+    std::string item;
     if (pos_ < text_.size() && text_[pos_] == '"') {
-        // A quoted text runs to its closing quote but never past the end of its line.
+        // A quoted text runs to its closing quote but never past the end of its line; what
+        // follows the quote up to the next comma is dropped.
         const std::size_t start = ++pos_;
         while (!AtLineEnd() && text_[pos_] != '"') ++pos_;
-        item.text = text_.substr(start, pos_ - start);
-        item.quoted = true;
+        item = text_.substr(start, pos_ - start);
         while (!AtLineEnd() && text_[pos_] != ',') ++pos_;
     } else {
         const std::size_t start = pos_;
         while (!AtLineEnd() && text_[pos_] != ',') ++pos_;
-        item.text = std::string(TrimBlanks(std::string_view(text_).substr(start, pos_ - start)));
+        item = std::string(TrimBlanks(std::string_view(text_).substr(start, pos_ - start)));
     }
     if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
     else ConsumeLineEnd();
     return item;
 }
 
-std::string ItemReader::ReadText() { return ReadRaw().text; }
+std::string ItemReader::ReadText() { return ReadRaw(); }
 
 void ItemReader::SkipItems(int count) {
     for (int i = 0; i < count; ++i) ReadRaw();
@@ -154,16 +155,16 @@ bool ItemReader::ParseSingle(std::string_view item, Single& value, bool& overflo
 }
 
 Single ItemReader::ReadSingle() {
-    const RawItem item = ReadRaw();
+    const std::string item = ReadRaw();
     Single value = 0;
     bool overflow = false;
-    if (!ParseSingle(item.text, value, overflow)) Fail(overflow ? describe::kOverflow : describe::kTypeMismatch);
+    if (!ParseSingle(item, value, overflow)) Fail(overflow ? describe::kOverflow : describe::kTypeMismatch);
     return value;
 }
 
 Int16 ItemReader::ReadInt16() {
-    const RawItem item = ReadRaw();
-    std::string_view text = TrimBlanks(item.text);
+    const std::string item = ReadRaw();
+    std::string_view text = TrimBlanks(item);
     if (text.empty() || text == "#FALSE#") return 0;
     if (text == "#TRUE#") return -1;
     Single ignored = 0;

@@ -44,12 +44,7 @@ public:
     static bool ParseSingle(std::string_view item, Single& value, bool& overflow);
 
 private:
-    struct RawItem {
-        std::string text;
-        bool quoted = false;
-    };
-
-    RawItem ReadRaw();
+    std::string ReadRaw();
     void ConsumeLineEnd();
     bool AtLineEnd() const;
 
