@@ -2,6 +2,7 @@
 
 #include "model/item_reader.h"
 #include "model/item_writer.h"
+#include "model/table_rows.h"
 
 namespace kalu {
 
@@ -11,13 +12,9 @@ constexpr int kReservedLineItems = 8;
 
 void WriteHeader(const Project& project, ItemWriter& out) {
     out.Line(project.Titel).Line("").Line("").Line("MATERIAL").Line("");
-    for (const auto& row : project.materials)
-        out.Text(row.MaterialName).Number(row.MaterialLam).Number(row.MaterialK).EndList();
+    for (const auto& row : project.materials) WriteMaterialRow(out, row);
     out.Line("").Line("FLUIDE").Line("");
-    for (const auto& row : project.fluids) {
-        out.Text(row.FluidName).Number(row.FluidRho).Number(row.FluidCp).Number(row.FluidBeta);
-        out.Number(row.FluidLambda).Number(row.FluidEta).Zeros(1).EndList();
-    }
+    for (const auto& row : project.fluids) WriteFluidRow(out, row);
     out.Line("").Line("OBJEKT/GRUNDLAGEN");
     for (const auto& line : project.ProjectInfo) out.Line(line);
     for (int i = 0; i < 4; ++i) out.Zeros(kReservedLineItems).EndList();
@@ -51,27 +48,13 @@ void WriteBlock(Int16 n, const HeatExchanger& s, ItemWriter& out) {
 void ReadHeader(Project& project, ItemReader& in) {
     in.SkipLines(5);
     for (auto& row : project.materials) {
-        if (project.file.KeepMaterials == kTrue) {
-            in.SkipLines(1);
-            continue;
-        }
-        row.MaterialName = in.ReadText();
-        row.MaterialLam = in.ReadSingle();
-        row.MaterialK = in.ReadSingle();
+        if (project.file.KeepMaterials == kTrue) in.SkipLines(1);
+        else ReadMaterialRow(in, row);
     }
     in.SkipLines(3);
     for (auto& row : project.fluids) {
-        if (project.file.KeepFluids == kTrue) {
-            in.SkipLines(1);
-            continue;
-        }
-        row.FluidName = in.ReadText();
-        row.FluidRho = in.ReadSingle();
-        row.FluidCp = in.ReadSingle();
-        row.FluidBeta = in.ReadSingle();
-        row.FluidLambda = in.ReadSingle();
-        row.FluidEta = in.ReadSingle();
-        in.SkipItems(1);
+        if (project.file.KeepFluids == kTrue) in.SkipLines(1);
+        else ReadFluidRow(in, row);
     }
     in.SkipLines(2);
     for (auto& line : project.ProjectInfo) line = in.ReadLine();

@@ -2,6 +2,7 @@
 
 #include "model/item_reader.h"
 #include "model/item_writer.h"
+#include "model/table_rows.h"
 
 namespace kalu {
 
@@ -28,14 +29,7 @@ void ReadFluidTable(Project& project, const std::string& path) {
     auto in = ItemReader::Open(path);
     in.SkipLines(2);
     for (auto& row : project.fluids) {
-        if (in.OnlyBlanksLeft()) continue;
-        row.FluidName = in.ReadText();
-        row.FluidRho = in.ReadSingle();
-        row.FluidCp = in.ReadSingle();
-        row.FluidBeta = in.ReadSingle();
-        row.FluidLambda = in.ReadSingle();
-        row.FluidEta = in.ReadSingle();
-        in.SkipItems(1);
+        if (!in.OnlyBlanksLeft()) ReadFluidRow(in, row);
     }
 }
 
@@ -43,10 +37,7 @@ void ReadMaterialTable(Project& project, const std::string& path) {
     auto in = ItemReader::Open(path);
     in.SkipLines(2);
     for (auto& row : project.materials) {
-        if (in.OnlyBlanksLeft()) continue;
-        row.MaterialName = in.ReadText();
-        row.MaterialLam = in.ReadSingle();
-        row.MaterialK = in.ReadSingle();
+        if (!in.OnlyBlanksLeft()) ReadMaterialRow(in, row);
     }
 }
 
