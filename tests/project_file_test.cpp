@@ -308,9 +308,16 @@ TEST_F(ProjectFile, SaveIntoMissingDirectoryFailsWithPath) {
     EXPECT_EQ(error->Message(kSaveFailure), "Fehler beim Speichern von " + missing + ": Pfad nicht gefunden");
 }
 
-// Saves into a read-only directory; root, who may write anywhere, saves as an ordinary user.
-std::optional<FileError> SaveAsOrdinaryUser(const Project& project, const std::string& path) {
-    if (geteuid() != 0) return WriteProject(project, path);
+// How a save into a read-only directory ended; root, who may write anywhere, saves as an
+// ordinary user in a child process.
+enum class ReadOnlySave { Refused, Written, CannotTry };
+
+ReadOnlySave SaveAsOrdinaryUser(const Project& project, const std::string& path) {
+    if (geteuid() != 0) {
+        auto error = WriteProject(project, path);
+        return error && error->description() == "Zugriff verweigert" && error->path() == path ? ReadOnlySave::Refused
+                                                                                              : ReadOnlySave::Written;
+    }
     const pid_t child = fork();
     if (child == 0) {
         if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
@@ -319,8 +326,9 @@ std::optional<FileError> SaveAsOrdinaryUser(const Project& project, const std::s
     }
     int status = 0;
     waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return FileError(path, "Zugriff verweigert");
-    return std::nullopt;
+    if (!WIFEXITED(status)) return ReadOnlySave::Written;
+    if (WEXITSTATUS(status) == 3) return ReadOnlySave::CannotTry;
+    return WEXITSTATUS(status) == 0 ? ReadOnlySave::Refused : ReadOnlySave::Written;
 }
 
 TEST_F(ProjectFile, SaveIntoReadOnlyDirectoryLeavesTheOldFile) {
@@ -328,10 +336,10 @@ TEST_F(ProjectFile, SaveIntoReadOnlyDirectoryLeavesTheOldFile) {
     const std::string before = test::ReadBytes(path);
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
     std::filesystem::permissions(path, std::filesystem::perms(0444));
-    auto error = SaveAsOrdinaryUser(Project{}, path);
+    const ReadOnlySave outcome = SaveAsOrdinaryUser(Project{}, path);
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0700));
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->description(), "Zugriff verweigert");
+    if (outcome == ReadOnlySave::CannotTry) GTEST_SKIP() << "cannot switch to an ordinary user here";
+    EXPECT_EQ(outcome, ReadOnlySave::Refused);
     EXPECT_EQ(test::ReadBytes(path), before);
     ExpectOnlyFiles(dir, {"projekt.dr"});
 }
