@@ -50,8 +50,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
     const std::string temporary(name.data());
 
+    bool open = true;
     const auto fail = [&](int error) {
-        ::close(fd);
+        if (open) ::close(fd);
         ::unlink(temporary.c_str());
         throw FileError(path, describe::SystemError(error));
     };
@@ -67,16 +68,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
     if (::fchmod(fd, ModeFor(target.string())) != 0) fail(errno);
     if (::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw FileError(path, describe::SystemError(error));
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw FileError(path, describe::SystemError(error));
-    }
+    open = false;
+    if (::close(fd) != 0) fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
     SyncDirectory(directory);
 }
 

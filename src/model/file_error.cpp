@@ -24,7 +24,7 @@ std::string SystemError(int errorNumber) {
         case EROFS: return "Datenträger schreibgeschützt";
         case ENOSPC: return "Datenträger voll";
         case EDQUOT: return "Speicherkontingent überschritten";
-        case EFBIG: return "Datei zu groß";
+        case EFBIG: return kTooLarge;
         case EISDIR: return "Pfad ist ein Verzeichnis";
         case ENOTDIR: return kPathNotFound;
         case ENAMETOOLONG: return "Dateiname zu lang";

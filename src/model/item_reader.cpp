@@ -164,14 +164,14 @@ Single ItemReader::ReadSingle() {
 
 Int16 ItemReader::ReadInt16() {
     const std::string item = ReadRaw();
-    std::string_view text = TrimBlanks(item);
-    if (text.empty() || text == "#FALSE#") return 0;
-    if (text == "#TRUE#") return -1;
-    Single ignored = 0;
+    Single asSingle = 0;
     bool overflow = false;
-    if (!ParseSingle(text, ignored, overflow)) Fail(overflow ? describe::kOverflow : describe::kTypeMismatch);
-    if (text.front() == '+') text.remove_prefix(1);
-    double value = 0;
+    if (!ParseSingle(item, asSingle, overflow)) Fail(overflow ? describe::kOverflow : describe::kTypeMismatch);
+    // Round the written number rather than its single, so 32767.4 stays in range. Truth items
+    // and empty items do not parse here and keep the value ParseSingle gave them.
+    double value = asSingle;
+    std::string_view text = TrimBlanks(item);
+    if (text.starts_with('+')) text.remove_prefix(1);
     std::from_chars(text.data(), text.data() + text.size(), value);
     const double rounded = std::nearbyint(value);  // halves to even
     if (rounded < std::numeric_limits<Int16>::min() || rounded > std::numeric_limits<Int16>::max())

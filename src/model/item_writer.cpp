@@ -7,8 +7,13 @@
 namespace kalu {
 
 namespace {
+
 constexpr std::string_view kLineEnd = "\r\n";
-}
+
+// A line break inside a text would split its line and shift every line after it.
+char WithoutLineBreak(char c) { return (c == '\r' || c == '\n') ? ' ' : c; }
+
+}  // namespace
 
 ItemWriter& ItemWriter::Item(std::string_view rendered) {
     if (listOpen_) text_ += ',';
@@ -18,10 +23,9 @@ ItemWriter& ItemWriter::Item(std::string_view rendered) {
 }
 
 ItemWriter& ItemWriter::Text(std::string_view text) {
-    // A double quote would end the item early and shift everything after it when read back,
-    // and a line break would split the line, so both become harmless characters.
+    // A double quote would end the item early and shift everything after it when read back.
     std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
+    for (char c : text) quoted += c == '"' ? '\'' : WithoutLineBreak(c);
     quoted += '"';
     return Item(quoted);
 }
@@ -44,8 +48,7 @@ ItemWriter& ItemWriter::EndList() {
 }
 
 ItemWriter& ItemWriter::Line(std::string_view text) {
-    // A line break inside would split one line into two and shift every line after it.
-    for (char c : text) text_ += (c == '\r' || c == '\n') ? ' ' : c;
+    for (char c : text) text_ += WithoutLineBreak(c);
     text_ += kLineEnd;
     return *this;
 }

@@ -25,28 +25,21 @@ std::optional<FileError> ReadConfiguration(Project& project, const std::string& 
 
 namespace {
 
-void ReadFluidTable(Project& project, const std::string& path) {
+// Two header lines, then one row per line; rows after the end of the file stay as they are.
+template <typename Rows, typename ReadRow>
+void ReadTable(const std::string& path, Rows& rows, ReadRow readRow) {
     auto in = ItemReader::Open(path);
     in.SkipLines(2);
-    for (auto& row : project.fluids) {
-        if (!in.OnlyBlanksLeft()) ReadFluidRow(in, row);
-    }
-}
-
-void ReadMaterialTable(Project& project, const std::string& path) {
-    auto in = ItemReader::Open(path);
-    in.SkipLines(2);
-    for (auto& row : project.materials) {
-        if (!in.OnlyBlanksLeft()) ReadMaterialRow(in, row);
-    }
+    for (auto& row : rows)
+        if (!in.OnlyBlanksLeft()) readRow(in, row);
 }
 
 }  // namespace
 
 std::optional<FileError> ReadPropertyTables(Project& project, const std::string& programDirectory) {
     try {
-        ReadFluidTable(project, JoinPath(programDirectory, kFluidTableFile));
-        ReadMaterialTable(project, JoinPath(programDirectory, kMaterialTableFile));
+        ReadTable(JoinPath(programDirectory, kFluidTableFile), project.fluids, ReadFluidRow);
+        ReadTable(JoinPath(programDirectory, kMaterialTableFile), project.materials, ReadMaterialRow);
         return std::nullopt;
     } catch (const FileError& error) {
         return error;
