@@ -9,7 +9,7 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
-#include "program_directory.h"
+#include "model/program_directory.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "program_directory.h"
+#include "model/program_directory.h"
 
 #include <filesystem>
 

@@ -1,0 +1,89 @@
+#include "calc/balance_iteration.h"
+
+#include <cmath>
+
+#include "calc/checked_math.h"
+#include "calc/geometry_and_properties.h"
+#include "calc/heat_transfer_pass.h"
+
+namespace kalu::calc {
+
+using checked::S;
+
+namespace {
+
+// lower·|Phi1| < |Phi2| < upper·|Phi1|, each side rounded to single precision.
+bool HeatFlowsAgree(const HeatExchanger& hx, double lower, double upper) {
+    const Single phi2 = std::fabs(hx.Phi2);
+    return phi2 > S(lower * std::fabs(double{hx.Phi1})) && phi2 < S(upper * std::fabs(double{hx.Phi1}));
+}
+
+bool InnerTestPassed(const HeatExchanger& hx) { return HeatFlowsAgree(hx, 0.995, 1.005); }
+bool OuterTestPassed(const HeatExchanger& hx) { return HeatFlowsAgree(hx, 0.98, 1.02); }
+
+// Log-mean temperature difference and mean temperatures; false when the end differences leave
+// no log mean (a zero difference or a crossing), with Dtm = 0.
+bool SetMeanTemperatures(HeatExchanger& hx) {
+    const Single a = S(double{hx.T11} - hx.T22);  // end where fluid 1 enters
+    const Single b = S(double{hx.T12} - hx.T21);  // end where it leaves
+    if (a == 0 || b == 0 || (a < 0) != (b < 0)) {
+        hx.Dtm = 0;
+        return false;
+    }
+    hx.Dtm = a == b ? a : S((double{a} - b) / checked::Ln(double{a} / b));
+    if (S(std::fabs(double{hx.T11} - hx.T12)) > S(std::fabs(double{hx.T22} - hx.T21))) {
+        hx.Tf2 = S((double{hx.T22} + hx.T21) / 2);
+        hx.Tf1 = S(double{hx.Tf2} + hx.Dtm);
+    } else {
+        hx.Tf1 = S((double{hx.T11} + hx.T12) / 2);
+        hx.Tf2 = S(double{hx.Tf1} - hx.Dtm);
+    }
+    return true;
+}
+
+// Moves the velocity a fifth of the way towards the one at which fluid 1 gives off Phi2.
+void UpdateVelocity(HeatExchanger& hx) {
+    const double tubes = double{hx.Aq} * hx.Par;
+    if (S(tubes) > 0 && hx.Rho1 > 0 && hx.Cp1 > 0 && S(double{hx.T11} - hx.T12) != 0)
+        hx.Vv = S(std::fabs((0.8 * hx.Phi1 + 0.2 * hx.Phi2) / tubes / hx.Rho1 / hx.Cp1 /
+                            (double{hx.T11} - hx.T12)));
+    else
+        hx.Vv = 0;
+}
+
+// The inner loop; returns the step in which it stopped, or kInnerSteps + 1.
+Int16 RunInnerLoop(HeatExchanger& hx) {
+    if (hx.Calc != 0) {
+        // Nothing a pass reads changes inside the loop, so every step repeats the first one.
+        if (!HeatTransferPass(hx) || InnerTestPassed(hx)) return 1;
+        return kInnerSteps + 1;
+    }
+    Int16 i = 1;
+    for (; i <= kInnerSteps; ++i) {
+        if (!HeatTransferPass(hx)) break;
+        if (InnerTestPassed(hx)) break;
+        UpdateVelocity(hx);
+    }
+    return i;
+}
+
+void StepOutletTemperature(HeatExchanger& hx) {
+    hx.T12 = S(hx.Phi1 < hx.Phi2 ? double{hx.T12} - 0.02 : double{hx.T12} + 0.02);
+    BalanceT22(hx);
+}
+
+}  // namespace
+
+void RunBalanceIteration(HeatExchanger& hx, Int16 outerPasses) {
+    Int16 j = 1;
+    for (; j <= outerPasses; ++j) {
+        if (!SetMeanTemperatures(hx)) break;
+        hx.Iter1 = 0;
+        hx.Iter1 = RunInnerLoop(hx);
+        if (OuterTestPassed(hx)) break;
+        if (hx.Calc == 1) StepOutletTemperature(hx);
+    }
+    hx.Iter2 = j;
+}
+
+}  // namespace kalu::calc

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/project.h"
+
+// The balance iteration: repeats the heat-transfer pass until the heat flow given off by fluid 1
+// and the one taken up by the store agree. The inner loop adjusts the velocity when the outlet
+// temperatures are given; the outer loop steps T12 when the mass flows are given.
+namespace kalu::calc {
+
+inline constexpr Int16 kInnerSteps = 80;
+
+void RunBalanceIteration(HeatExchanger& hx, Int16 outerPasses);
+
+}  // namespace kalu::calc

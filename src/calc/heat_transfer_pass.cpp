@@ -1,0 +1,81 @@
+#include "calc/heat_transfer_pass.h"
+
+#include <cmath>
+
+#include "calc/checked_math.h"
+#include "model/number_format.h"
+
+namespace kalu::calc {
+
+using checked::Pow;
+using checked::S;
+
+Single InsideNusselt(Single re, Single pr1, Single diaMm, Single length) {
+    if (length <= 0) return 0;
+    const double di = double{diaMm} / 1000;
+    if (re > 2320) {
+        // Simplified Gnielinski correlations with the entrance factor 1 + (d/L)^0.6667.
+        const double entrance = 1 + Pow(di / length, 0.6667);
+        if (pr1 < 1.5) return S(0.0214 * (Pow(re, 0.8) - 100) * Pow(pr1, 0.4) * entrance);
+        return S(0.012 * (Pow(re, 0.87) - 280) * Pow(pr1, 0.4) * entrance);
+    }
+    // Fully developed laminar value 3.66 combined with the thermal entrance term.
+    return S(Pow(std::pow(3.66, 3) + std::pow(1.61, 3) * re * pr1 * diaMm / 1000 / length, 0.3333));
+}
+
+Single OutsidePrandtlFunction(Single pr2) {
+    return S(Pow(1 + Pow(0.559 / pr2, 0.5625), -16.0 / 9.0));
+}
+
+Single OutsideNusselt(Single ra, Single f) {
+    // Free convection around a horizontal cylinder (Churchill and Chu).
+    const double root = 0.752 + 0.387 * Pow(double{ra} * f, 1.0 / 6.0);
+    return S(root * root);
+}
+
+bool HeatTransferPass(HeatExchanger& hx) {
+    if (hx.Eta1 == 0) {
+        hx.Re = 0;
+        return false;
+    }
+    hx.Re = S(double{hx.Vv} * (double{hx.Dia} / 1000) * hx.Rho1 / hx.Eta1);
+    hx.Nu1 = InsideNusselt(hx.Re, hx.Pr1, hx.Dia, hx.L);
+    hx.H1 = hx.Dia > 0 ? S(double{hx.Nu1} * hx.Lambda1 / (double{hx.Dia} / 1000)) : 0;
+    hx.Qm1 = S(double{hx.Aq} * hx.Vv * hx.Rho1 * hx.Par);
+    hx.Phi1 = S(double{hx.Qm1} * hx.Cp1 * (double{hx.T11} - hx.T12));
+
+    if (hx.H1 > 0 && hx.Aitot > 0)
+        hx.Tw1 = S(hx.Tf1 - double{hx.Phi1} / hx.H1 / hx.Aitot);
+    else
+        hx.Tw1 = 0;
+    // Conduction through the wall thickness over the mean of outer and inner surface.
+    if (hx.Lam > 0 && S(double{hx.Aetot} + hx.Aitot) > 0)
+        hx.Tw2 = S(hx.Tw1 - double{hx.Phi1} / hx.Lam * 0.5 * (double{hx.De} - hx.Dia) / 1000 /
+                                (0.5 * (double{hx.Aetot} + hx.Aitot)));
+    else
+        hx.Tw2 = 0;
+
+    hx.Lc2 = S(double{checked::kPi} * hx.De / 1000 / 2);
+    if (hx.Pr2 > 0 && hx.Eta2 > 0 && hx.Rho2 > 0) {
+        const Single f = OutsidePrandtlFunction(hx.Pr2);
+        const double nu = double{hx.Eta2} / hx.Rho2;
+        const double lc = hx.Lc2;
+        hx.Ra = S(9.81 * lc * lc * lc * std::fabs(double{hx.Beta2}) * std::fabs(double{hx.Tw2} - hx.Tf2) /
+                  (nu * nu) * hx.Pr2);
+        hx.Nu2 = OutsideNusselt(hx.Ra, f);
+    } else {
+        hx.Ra = 0;
+        hx.Nu2 = 0;
+    }
+    hx.H2 = hx.Lc2 > 0 ? S(double{hx.Nu2} * hx.Lambda2 / hx.Lc2 * hx.Fh2) : 0;
+    hx.Phi2 = S(double{hx.H2} * hx.Aetot * (double{hx.Tw2} - hx.Tf2));
+
+    // Phi2 never points against the heating or cooling direction.
+    if (hx.Dtm < 0)
+        hx.Phi2 = MinOf(hx.Phi2, 0);
+    else if (hx.Dtm > 0)
+        hx.Phi2 = MaxOf(hx.Phi2, 0);
+    return true;
+}
+
+}  // namespace kalu::calc

@@ -1,0 +1,46 @@
+#include "calc/ncalc.h"
+
+#include "calc/balance_iteration.h"
+#include "calc/calc_fault.h"
+#include "calc/geometry_and_properties.h"
+#include "calc/plausibility.h"
+#include "calc/results.h"
+
+namespace kalu {
+
+namespace {
+
+void RunSteps(HeatExchanger& hx, const Project& project, CalcOutcome& outcome) {
+    calc::ComputeGeometry(hx);
+    calc::CopyTableValues(hx, project);
+    calc::ComputePrandtlNumbers(hx);
+    const Int16 outerPasses = calc::SetStartValues(hx);
+    calc::RunBalanceIteration(hx, outerPasses);
+    calc::ComputeResults(hx);
+    if (hx.Aetot != 0) calc::RunPlausibilityChecks(hx, project, outcome);
+    calc::ZeroUnusableResults(hx);
+}
+
+}  // namespace
+
+CalcOutcome Ncalc(Project& project, Int16 slot) {
+    CalcOutcome outcome;
+    if (slot < 1 || slot > kMaxSlot) {
+        outcome.fault = fault::kIndexOutOfRange;
+        return outcome;
+    }
+    HeatExchanger& hx = project.slots[static_cast<std::size_t>(slot)];
+    hx.Status = kTrue;
+    try {
+        RunSteps(hx, project, outcome);
+    } catch (const CalcFault& failure) {
+        // The fields written before the fault keep their values, but an interrupted calculation
+        // is never reported as complete.
+        outcome.fault = failure.what();
+        hx.Status = kFalse;
+        calc::ZeroUnusableResults(hx);
+    }
+    return outcome;
+}
+
+}  // namespace kalu

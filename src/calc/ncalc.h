@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/project.h"
+
+namespace kalu {
+
+// Background of a message line: the window's own colour, red for errors, light orange for hints.
+enum class LineColor { Neutral, Red, Orange };
+
+struct MessageLine {
+    std::string text;
+    LineColor color = LineColor::Neutral;
+};
+
+// What a calculation hands to the design window besides the slot's fields: the error line, the
+// hint line and, when a run-time fault ended it, the fault's German description, which the
+// window shows as "Fehler " + description.
+struct CalcOutcome {
+    MessageLine errorLine;
+    MessageLine hintLine;
+    std::optional<std::string> fault;
+};
+
+// Calculates heat exchanger `slot` (1..50) of the project in place from its inputs and the
+// project's fluid and material tables.
+CalcOutcome Ncalc(Project& project, Int16 slot);
+
+}  // namespace kalu

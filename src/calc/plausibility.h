@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "calc/ncalc.h"
+#include "model/project.h"
+
+// The verdict of a calculation: plausibility checks that append errors and hints to the two
+// message lines and clear the status, and the zeroing of the results of an unusable calculation.
+namespace kalu::calc {
+
+// Property temperature written in a fluid name: the number in the (up to) three characters
+// before the first "°C"; `found` tells whether the name holds "°C" at all.
+Single PropertyTemperature(const std::string& fluidName, bool& found);
+
+void AppendError(HeatExchanger& hx, CalcOutcome& outcome, const char* text);
+void AppendHint(CalcOutcome& outcome, const std::string& text);
+
+void RunPlausibilityChecks(HeatExchanger& hx, const Project& project, CalcOutcome& outcome);
+
+// Phi, Dp and Dt of a calculation whose status is 0 are not results.
+void ZeroUnusableResults(HeatExchanger& hx);
+
+}  // namespace kalu::calc
