@@ -1,9 +1,10 @@
 // Writes the example project data/Beispiel.dr from the bundled tables:
 //   make-example-project DATA_DIR OUTPUT.dr
-// Only inputs are set; the program calculates every heat exchanger when it is shown.
+// Every heat exchanger is calculated before the file is written, so it holds results too.
 #include <iostream>
 #include <string>
 
+#include "calc/ncalc.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
@@ -41,12 +42,12 @@ struct Example {
 constexpr Example kExamples[] = {
     {"Trinkwasserspeicher 300 l, Heizwendel", 1.5f, 21.6f, 26.9f, 1, "Stahl unlegiert", "Wasser  60°C",
      "Wasser  50°C", 0, 70, 60, 40, 45, 0, 0, 0.3f},
-    {"Pufferspeicher 1000 l, Wärmepumpe", 3.0f, 26.0f, 28.0f, 2, "Kupfer", "Wasser  50°C", "Wasser  40°C", 1,
+    {"Pufferspeicher 1000 l, Wärmepumpe", 3.0f, 26.0f, 28.0f, 2, "Kupfer Cu-DHP", "Wasser  50°C", "Wasser  40°C", 1,
      55, 0, 40, 0, 1800, 1800, 1.0f},
     {"Solarspeicher 500 l, Solar-WT unten", 1.8f, 28.5f, 33.7f, 1, "Stahl unlegiert",
      "Propylenglykol 40%  50°C", "Wasser  40°C", 0, 60, 45, 35, 45, 0, 0, 0.5f},
     {"Solarspeicher 500 l, Nachheizung oben", 0.8f, 28.5f, 33.7f, 1, "Stahl unlegiert", "Wasser  70°C",
-     "Wasser  50°C", 1, 75, 0, 50, 0, 900, 600, 0.5f},
+     "Wasser  60°C", 1, 75, 0, 50, 0, 900, 600, 0.5f},
 };
 
 }  // namespace
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         s.Qm1h = e.qm1h, s.Qm1 = e.qm1h / 3600.0f;
         s.Qm2h = e.qm2h, s.Qm2 = e.qm2h / 3600.0f;
         s.Vtot = e.vtot;
+        const auto outcome = kalu::Ncalc(project, n);
+        if (outcome.fault) throw std::runtime_error(std::string("calculation fault: ") + *outcome.fault);
     }
     kalu::UpdateSummary(project);
     if (auto error = kalu::WriteProject(project, argv[2])) {

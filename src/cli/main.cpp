@@ -1,0 +1,69 @@
+// kalu32-calc: calculates every heat exchanger of a project file without the windows and prints
+// the results as a table, JSON or CSV; optionally saves the recalculated project.
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/calc_options.h"
+#include "cli/slot_results.h"
+#include "model/number_format.h"
+#include "model/program_directory.h"
+#include "model/project.h"
+#include "model/project_file.h"
+#include "model/startup_files.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int Fail(const std::string& message) {
+    std::cerr << "kalu32-calc: " << message << "\n";
+    return kBadInput;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kalu::cli::CalcOptions options;
+    try {
+        options = kalu::cli::ParseCalcOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& wrong) {
+        std::cerr << "kalu32-calc: " << wrong.what() << "\n" << kalu::cli::kUsage;
+        return kBadInput;
+    }
+    if (options.help) {
+        std::cout << kalu::cli::kUsage;
+        return 0;
+    }
+
+    kalu::Project project;
+    const std::string tables = options.tablesDirectory.value_or(kalu::ProgramDirectory());
+    if (auto failure = kalu::ReadPropertyTables(project, tables))
+        return Fail(failure->Message(kalu::kStartupOpenFailure));
+
+    project.file.OpenPath = AbsolutePath(options.projectPath);
+    if (auto failure = kalu::ReadProject(project)) return Fail(failure->Message(kalu::kProjectOpenFailure));
+
+    const auto results = kalu::cli::CalculateSavedSlots(project);
+    switch (options.format) {
+        case kalu::cli::OutputFormat::Json: std::cout << kalu::cli::JsonText(results); break;
+        case kalu::cli::OutputFormat::Csv: std::cout << kalu::cli::CsvText(results); break;
+        case kalu::cli::OutputFormat::Text: std::cout << kalu::cli::TextTable(results); break;
+    }
+
+    if (options.writePath) {
+        project.ProjectInfo[kalu::kInfoSaveDate] = kalu::TodayText();
+        if (auto failure = kalu::WriteProject(project, AbsolutePath(*options.writePath)))
+            return Fail(failure->Message(kalu::kSaveFailure));
+    }
+    std::cout.flush();
+    return std::cout ? 0 : Fail("Ausgabe konnte nicht geschrieben werden");
+}

@@ -1,0 +1,83 @@
+// JSON and CSV forms of the results: one record per slot with every field under its name, the
+// two message lines with their colours and the fault description.
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "cli/slot_results.h"
+#include "model/slot_fields.h"
+
+namespace kalu::cli {
+
+namespace {
+
+using Record = nlohmann::ordered_json;
+
+const char* ColorName(LineColor color) {
+    switch (color) {
+        case LineColor::Red: return "red";
+        case LineColor::Orange: return "orange";
+        case LineColor::Neutral: break;
+    }
+    return "neutral";
+}
+
+// A single value as the double that prints with (at most) nine significant digits, which reads
+// back to the same single value.
+double NineDigits(Single value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return std::strtod(text, nullptr);
+}
+
+Record SlotRecord(const SlotResult& result) {
+    Record record;
+    record["slot"] = result.slot;
+    for (const auto& field : kTextFields) record[field.name] = result.hx.*field.member;
+    for (const auto& field : kInt16Fields) record[field.name] = result.hx.*field.member;
+    for (const auto& field : kSingleFields) record[field.name] = NineDigits(result.hx.*field.member);
+    const CalcOutcome& outcome = result.outcome;
+    record["errorLine"] = outcome.errorLine.text;
+    record["hintLine"] = outcome.hintLine.text;
+    record["errorColor"] = ColorName(outcome.errorLine.color);
+    record["hintColor"] = ColorName(outcome.hintLine.color);
+    record["fault"] = outcome.fault ? Record(*outcome.fault) : Record(nullptr);
+    return record;
+}
+
+std::string Dump(const Record& value, int indent = -1) {
+    return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string CsvCell(const Record& value) {
+    if (value.is_null()) return "";
+    if (!value.is_string()) return Dump(value);
+    std::string cell = "\"";
+    for (char c : value.get<std::string>()) cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return cell + "\"";
+}
+
+}  // namespace
+
+std::string JsonText(const std::vector<SlotResult>& results) {
+    Record list = Record::array();
+    for (const auto& result : results) list.push_back(SlotRecord(result));
+    return Dump(list, 2) + "\n";
+}
+
+std::string CsvText(const std::vector<SlotResult>& results) {
+    // The header comes from the record layout, so it is there even for an empty project.
+    const Record layout = SlotRecord({0, HeatExchanger{}, CalcOutcome{}});
+    std::string text;
+    for (const auto& [name, value] : layout.items()) text += (text.empty() ? "" : ",") + name;
+    text += "\r\n";
+    for (const auto& result : results) {
+        const Record record = SlotRecord(result);
+        std::string line;
+        for (const auto& [name, value] : record.items()) line += (line.empty() ? "" : ",") + CsvCell(value);
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+}  // namespace kalu::cli

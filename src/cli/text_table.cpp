@@ -1,0 +1,60 @@
+// The default output: one aligned line per heat exchanger with the figures an engineer reads
+// first, and the messages of its calculation.
+#include <algorithm>
+
+#include "cli/slot_results.h"
+#include "model/number_format.h"
+
+namespace kalu::cli {
+
+namespace {
+
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+    const std::size_t count = CharacterCount(text);
+    if (count < width) text.append(width - count, ' ');
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Messages(const CalcOutcome& outcome) {
+    std::string messages;
+    auto add = [&](const std::string& part) {
+        if (part.empty()) return;
+        messages += (messages.empty() ? "" : "   ") + part;
+    };
+    add(Trimmed(outcome.errorLine.text));
+    add(Trimmed(outcome.hintLine.text));
+    if (outcome.fault) add("Fehler " + *outcome.fault);
+    return messages;
+}
+
+}  // namespace
+
+std::string TextTable(const std::vector<SlotResult>& results) {
+    std::size_t designationWidth = 12;
+    for (const auto& result : results) designationWidth = std::max(designationWidth, CharacterCount(result.hx.Tsbez) + 1);
+    std::string text = " Nr  Status         " + PadRight("Bezeichnung", designationWidth) +
+                       "  Phi [kW]  dp [kPa]  T1,aus [°C]  T2,aus [°C]  qm,1 [kg/h]  qm,2 [kg/h]  Meldungen\n";
+    for (const auto& result : results) {
+        const HeatExchanger& hx = result.hx;
+        text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(hx.Status == kTrue ? "OK" : "unvollständig", 13) +
+                "  " + PadRight(hx.Tsbez, designationWidth) + FormatFixed(hx.Phi / 1000, 10, 2) +
+                FormatFixed(hx.Dp / 1000, 10, 2) + FormatFixed(hx.T12, 13, 2) + FormatFixed(hx.T22, 13, 2) +
+                FormatFixed(hx.Qm1 * 3600, 13, 1) + FormatFixed(hx.Qm2 * 3600, 13, 1) + "  " +
+                Messages(result.outcome) + "\n";
+    }
+    return text;
+}
+
+}  // namespace kalu::cli
