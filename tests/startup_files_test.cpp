@@ -112,7 +112,13 @@ TEST(BundledData, StartupFilesReadAndHoldRealValues) {
     EXPECT_NEAR(water60->FluidEta, 4.66e-4, 0.01e-4);
     EXPECT_EQ(named, 9 + 28);
     EXPECT_EQ(project.fluids[named - 1].FluidName, "Ethylenglykol 40%  80°C");
-    EXPECT_EQ(project.materials[0].MaterialName, "Kupfer");
+    EXPECT_EQ(project.materials[0].MaterialName, "Kupfer Cu-DHP");
+    // Every bundled material passes the calculation's conductivity check (0.16 to 400).
+    for (const auto& row : project.materials) {
+        if (row.MaterialName.empty()) continue;
+        EXPECT_GE(row.MaterialLam, 0.16f) << row.MaterialName;
+        EXPECT_LE(row.MaterialLam, 400) << row.MaterialName;
+    }
 }
 
 }  // namespace
