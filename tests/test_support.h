@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kalu::test {
 
@@ -25,5 +26,14 @@ std::string ReadBytes(const std::string& path);
 
 // The folder of the test executable, where the build puts the bundled data files.
 std::string ExecutableDirectory();
+
+struct ProgramRun {
+    int exitStatus = -1;  // -1 when the program did not end normally
+    std::string out;
+    std::string err;
+};
+
+// Runs a program of the build folder with the given arguments and collects what it printed.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace kalu::test

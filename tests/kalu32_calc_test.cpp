@@ -1,0 +1,208 @@
+// The batch tool: command line, the three output forms, saving, and its exit status.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "calc/ncalc.h"
+#include "calc_fixture.h"
+#include "cli/calc_options.h"
+#include "model/number_format.h"
+#include "model/project_file.h"
+#include "model/slot_fields.h"
+#include "model/startup_files.h"
+#include "test_support.h"
+
+namespace kalu {
+namespace {
+
+using cli::OutputFormat;
+using nlohmann::json;
+using test::ProgramRun;
+using test::RunProgram;
+
+TEST(CalcOptions, ReadsTheCommandLine) {
+    const auto options = cli::ParseCalcOptions({"\"/tmp/a b.dr\"", "--tables", "/opt/k", "--json", "--write", "o.dr"});
+    EXPECT_EQ(options.projectPath, "/tmp/a b.dr");
+    EXPECT_EQ(options.tablesDirectory, "/opt/k");
+    EXPECT_EQ(options.format, OutputFormat::Json);
+    EXPECT_EQ(options.writePath, "o.dr");
+    EXPECT_EQ(cli::ParseCalcOptions({"p.dr", "--csv"}).format, OutputFormat::Csv);
+    EXPECT_EQ(cli::ParseCalcOptions({"p.dr"}).format, OutputFormat::Text);
+    EXPECT_TRUE(cli::ParseCalcOptions({"--help"}).help);
+}
+
+TEST(CalcOptions, RefusesWhatItCannotMeanWithAReason) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {}, {"--json"}, {"a.dr", "b.dr"}, {"a.dr", "--tables"}, {"a.dr", "--write"},
+        {"a.dr", "--json", "--csv"}, {"a.dr", "--xml"},
+    };
+    for (const auto& arguments : wrong) {
+        try {
+            cli::ParseCalcOptions(arguments);
+            ADD_FAILURE() << "accepted " << arguments.size() << " arguments";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_GT(std::strlen(error.what()), 10u);
+        }
+    }
+}
+
+// A project with the reference heat exchanger in slot 3, one whose roughness makes the friction
+// factor fault in slot 7, and a named slot without surface in slot 9.
+class BatchTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Project project = test::ReferenceProject(0);
+        project.slots[3] = project.slots[1];
+        project.slots[1] = {};
+        project.materials[1] = {"Rauh", 50, -1};
+        project.slots[7] = project.slots[3];
+        project.slots[7].Tsbez = "Störung";
+        project.slots[7].Material = 1;
+        project.slots[9].Tsbez = "nur ein Name";
+        UpdateSummary(project);
+        path = dir.File("Fixture.dr");
+        ASSERT_FALSE(WriteProject(project, path));
+        expected = project;
+    }
+
+    ProgramRun Calc(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), path);
+        return RunProgram("kalu32-calc", arguments);
+    }
+
+    test::TempDir dir;
+    std::string path;
+    Project expected;
+};
+
+TEST_F(BatchTool, JsonHoldsEveryFieldAndReadsBackExactly) {
+    const ProgramRun run = Calc({"--json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const json list = json::parse(run.out);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]["slot"], 3);
+    EXPECT_EQ(list[1]["slot"], 7);
+    EXPECT_EQ(list[2]["slot"], 9);
+
+    const CalcOutcome outcome = Ncalc(expected, 3);
+    const HeatExchanger& hx = expected.slots[3];
+    const json& first = list[0];
+    for (const auto& field : kSingleFields)
+        EXPECT_EQ(static_cast<Single>(first[field.name].get<double>()), hx.*field.member) << field.name;
+    for (const auto& field : kInt16Fields) {
+        ASSERT_TRUE(first[field.name].is_number_integer()) << field.name;
+        EXPECT_EQ(first[field.name].get<int>(), hx.*field.member) << field.name;
+    }
+    EXPECT_EQ(first["Tsbez"], "Referenz");
+    EXPECT_EQ(first["Regime"], "Turbulent");
+    EXPECT_EQ(first["Iter1"], 21);
+    EXPECT_EQ(first["Status"], -1);
+    EXPECT_EQ(first["errorLine"], "");
+    EXPECT_EQ(first["hintLine"], outcome.hintLine.text);
+    EXPECT_EQ(first["errorColor"], "neutral");
+    EXPECT_EQ(first["hintColor"], "orange");
+    EXPECT_TRUE(first["fault"].is_null());
+
+    EXPECT_EQ(list[1]["Tsbez"], "Störung");
+    EXPECT_EQ(list[1]["fault"], "Ungültiger Prozeduraufruf oder ungültiges Argument");
+    EXPECT_EQ(list[1]["Status"], 0);
+    EXPECT_EQ(list[1]["Phi"], 0);
+    EXPECT_EQ(list[2]["Status"], 0) << "no surface, no flow";
+    EXPECT_EQ(list[2]["errorColor"], "neutral");
+}
+
+TEST_F(BatchTool, CsvHasAHeaderAndOneRowPerSlot) {
+    const ProgramRun run = Calc({"--csv"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = run.out.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(run.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].substr(0, 26), "slot,Tsbez,Regime,Status,P");
+    EXPECT_NE(lines[0].find(",errorLine,hintLine,errorColor,hintColor,fault"), std::string::npos);
+    EXPECT_EQ(lines[1].substr(0, 28), "3,\"Referenz\",\"Turbulent\",-1,");
+    EXPECT_EQ(lines[2].substr(0, 12), "7,\"Störung\"");
+    const std::string faultEnd = ",\"neutral\",\"neutral\",\"Ungültiger Prozeduraufruf oder ungültiges Argument\"";
+    EXPECT_EQ(lines[2].substr(lines[2].size() - faultEnd.size()), faultEnd);
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 20), ",\"neutral\",\"orange\",");
+}
+
+TEST_F(BatchTool, TextLinesWithFiguresAndMessages) {
+    const ProgramRun run = Calc({});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("Phi [kW]"), std::string::npos);
+    const auto line3 = run.out.substr(run.out.find("\n  3 "));
+    EXPECT_NE(line3.find("OK"), std::string::npos);
+    EXPECT_NE(line3.find("28.65"), std::string::npos) << "Phi in kW";
+    EXPECT_NE(line3.find("50.58"), std::string::npos) << "dp in kPa";
+    EXPECT_NE(line3.find("Tstoffwert Fluid 2 soll 52"), std::string::npos);
+    EXPECT_NE(run.out.find("Fehler Ungültiger Prozeduraufruf"), std::string::npos);
+}
+
+TEST_F(BatchTool, WriteSavesTheRecalculatedProject) {
+    const std::string before = test::ReadBytes(path);
+    const std::string out = dir.File("Neu.dr");
+    const ProgramRun run = Calc({"--write", out});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(test::ReadBytes(path), before) << "the input stays as it was";
+
+    Project saved;
+    saved.file.OpenPath = out;
+    ASSERT_FALSE(ReadProject(saved));
+    EXPECT_EQ(saved.slots[3].Status, kTrue);
+    EXPECT_NEAR(saved.slots[3].Phi, 28650, 10);
+    EXPECT_EQ(saved.slots[7].Status, kFalse);
+    EXPECT_EQ(saved.slots[0].Status, kFalse) << "not every heat exchanger is complete";
+    EXPECT_EQ(saved.ProjectInfo[kInfoSaveDate], TodayText());
+}
+
+TEST_F(BatchTool, WrongCommandLineOrFileExitsWithTwo) {
+    const std::string missing = dir.File("fehlt.dr");
+    const std::string garbage = dir.File("Müll.dr");
+    test::WriteBytes(garbage, "kein Projekt\r\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string says;
+    } cases[] = {
+        {{}, "Keine Projektdatei"},
+        {{path, "--yaml"}, "Unbekannte Option"},
+        {{path, "--json", "--csv"}, "schließen einander aus"},
+        {{missing}, "Fehler beim Öffnen von " + missing},
+        {{garbage}, "Fehler beim Öffnen von " + garbage},
+        {{path, "--tables", dir.path().string()}, "Fehler beim Oeffnen von " + dir.File("a_Fluide.hlp")},
+        {{path, "--write", dir.File("nirgends/x.dr")}, "Fehler beim Speichern von "},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram("kalu32-calc", c.arguments);
+        EXPECT_EQ(run.exitStatus, 2) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+TEST(BundledExample, StoredResultsAreThoseOfTheCalculation) {
+    const std::string example = JoinPath(test::ExecutableDirectory(), "Beispiel.dr");
+    const ProgramRun run = RunProgram("kalu32-calc", {example, "--json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const json list = json::parse(run.out);
+    ASSERT_EQ(list.size(), 4u);
+
+    Project stored;
+    stored.file.OpenPath = example;
+    ASSERT_FALSE(ReadProject(stored));
+    for (const json& slot : list) {
+        const HeatExchanger& hx = stored.slots[slot["slot"].get<std::size_t>()];
+        EXPECT_EQ(slot["Status"], -1) << hx.Tsbez;
+        EXPECT_EQ(slot["errorLine"], "") << hx.Tsbez;
+        for (const char* name : {"Phi", "Dp", "T12", "T22", "Qm2", "Dt"}) {
+            for (const auto& field : kSingleFields) {
+                if (std::string(field.name) != name) continue;
+                EXPECT_EQ(static_cast<Single>(slot[name].get<double>()), hx.*field.member) << hx.Tsbez << " " << name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalu
