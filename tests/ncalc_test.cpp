@@ -18,6 +18,14 @@ void ExpectNear4(double actual, double expected, const char* name) {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * 0.5e-3) << name;
 }
 
+// Status 0 and no heat flow, pressure drop or heating rate.
+void ExpectIncomplete(const HeatExchanger& hx, const std::string& what) {
+    EXPECT_EQ(hx.Status, kFalse) << what;
+    EXPECT_EQ(hx.Phi, 0) << what;
+    EXPECT_EQ(hx.Dp, 0) << what;
+    EXPECT_EQ(hx.Dt, 0) << what;
+}
+
 void ExpectNoNonFiniteField(const HeatExchanger& hx) {
     for (const auto& field : kSingleFields) EXPECT_TRUE(std::isfinite(hx.*field.member)) << field.name;
 }
@@ -103,11 +111,8 @@ TEST(Ncalc, NoLogMeanKeepsTheFieldsOfThePreviousCalculation) {
         EXPECT_EQ(hx.Tf1, before.Tf1);
         EXPECT_EQ(hx.Re, before.Re);
         EXPECT_EQ(hx.Phi1, before.Phi1);
-        EXPECT_EQ(hx.Status, kFalse);
         EXPECT_NE(outcome.errorLine.text.find(" Temperaturen ??   "), std::string::npos) << t12 << " " << t22;
-        EXPECT_EQ(hx.Phi, 0);
-        EXPECT_EQ(hx.Dp, 0);
-        EXPECT_EQ(hx.Dt, 0);
+        ExpectIncomplete(hx, "no log mean");
     }
 }
 
@@ -135,12 +140,9 @@ TEST(Ncalc, UnusableCalculationKeepsCoefficientsButNoResults) {
     HeatExchanger& hx = project.slots[1];
     hx.Fh2 = 2;
     const CalcOutcome outcome = Ncalc(project, 1);
-    EXPECT_EQ(hx.Status, kFalse);
-    EXPECT_EQ(outcome.errorLine.text.substr(0, 15), " Fh2,cor ??   ");
+    EXPECT_EQ(outcome.errorLine.text.find(" Fh2,cor ??   "), 0u);
     EXPECT_EQ(outcome.errorLine.color, LineColor::Red);
-    EXPECT_EQ(hx.Phi, 0);
-    EXPECT_EQ(hx.Dp, 0);
-    EXPECT_EQ(hx.Dt, 0);
+    ExpectIncomplete(hx, "error");
     EXPECT_GT(hx.Ue, 0);
     EXPECT_GT(hx.H1, 0);
     EXPECT_GT(hx.H2, 0);
@@ -186,10 +188,7 @@ TEST(Ncalc, FaultsEndTheCalculationAsIncomplete) {
         EXPECT_EQ(*outcome.fault, c.fault) << c.name;
         EXPECT_EQ(outcome.errorLine.text, "") << c.name << ": the lines as they stood";
         EXPECT_EQ(outcome.hintLine.text, "") << c.name;
-        EXPECT_EQ(hx.Status, kFalse) << c.name;
-        EXPECT_EQ(hx.Phi, 0) << c.name;
-        EXPECT_EQ(hx.Dp, 0) << c.name;
-        EXPECT_EQ(hx.Dt, 0) << c.name;
+        ExpectIncomplete(hx, c.name);
         ExpectNoNonFiniteField(hx);
     }
 }
