@@ -1,0 +1,44 @@
+#include "ui/common/kalu_window.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "ui/common/key_preview.h"
+#include "ui/common/twips.h"
+
+namespace kalu::ui {
+
+namespace {
+inline constexpr int kOffWindowLeft = -2000;
+}
+
+KaluWindow::KaluWindow(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+    setCentralWidget(client_);
+    cancelButton_ = new QPushButton(QStringLiteral("Exit"), client_);
+    cancelButton_->setObjectName(QStringLiteral("cmdExit"));
+    cancelButton_->setGeometry(TwipsRect(kOffWindowLeft, 0, 375, 375));
+    cancelButton_->setFocusPolicy(Qt::NoFocus);
+    connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cancelButton_, &QPushButton::click);
+    KeyPreview::EnsureInstalled();
+}
+
+KaluWindow::~KaluWindow() = default;
+
+void KaluWindow::SetClientSizeTwips(int width, int height) {
+    client_->setFixedSize(TwipsSize(width, height));
+    adjustSize();
+}
+
+bool KaluWindow::PreviewKey(QKeyEvent*) { return false; }
+
+bool KaluWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) Activated();
+    return handled;
+}
+
+}  // namespace kalu::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QKeyEvent;
+class QPushButton;
+
+namespace kalu::ui {
+
+// What every window of the program shares: a client area laid out in twips, a hidden cancel
+// button (Esc closes the window), a key preview that sees keys before the controls, and a
+// refresh each time the window becomes the active one.
+class KaluWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit KaluWindow(QWidget* parent = nullptr);
+    ~KaluWindow() override;
+
+    // The hidden cancel button `cmdExit`: off the window, no tab stop; clicking it closes.
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+    // The area that controls are placed on, in twips through Px().
+    QWidget* client() const { return client_; }
+
+protected:
+    void SetClientSizeTwips(int width, int height);
+
+    // Sees every key press meant for this window before its controls; true consumes it.
+    virtual bool PreviewKey(QKeyEvent* event);
+    // Runs each time the window becomes the active window.
+    virtual void Activated() {}
+
+    bool event(QEvent* event) override;
+
+private:
+    friend class KeyPreview;
+
+    QWidget* client_;
+    QPushButton* cancelButton_;
+};
+
+}  // namespace kalu::ui

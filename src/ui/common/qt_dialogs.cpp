@@ -1,0 +1,83 @@
+#include "ui/common/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+#include "ui/common/qt_text.h"
+
+namespace kalu::ui {
+
+namespace {
+
+QWidget* ActiveWindow() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+QString QtNameFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + QLatin1String(" (") + parts[i + 1] + QLatin1Char(')');
+    return filters.join(QLatin1String(";;"));
+}
+
+QtDialogs::QtDialogs(std::string programDirectory) : programDirectory_(std::move(programDirectory)) {}
+
+void QtDialogs::ShowMessage(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ActiveWindow());
+    box.exec();
+}
+
+bool QtDialogs::AskYesNo(const QString& text, const QString& title, BoxIcon icon, DefaultButton defaultButton) {
+    QMessageBox box(icon == BoxIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Yes | QMessageBox::No, ActiveWindow());
+    box.setDefaultButton(defaultButton == DefaultButton::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(ActiveWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtDialogs::RunFileDialog(const FileDialogRequest& request, bool save) {
+    QFileDialog dialog(ActiveWindow(), request.title);
+    dialog.setNameFilter(QtNameFilter(request.filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist yet may be confirmed, as with the original dialogs.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!(request.flags & kAskBeforeReplacing)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+
+    const QFileInfo initial(request.initialFile);
+    QString folder = initial.path();
+    if (request.initialFile.isEmpty() || !QDir(folder).exists()) folder = Q(programDirectory_);
+    dialog.setDirectory(folder);
+    const QString name = initial.fileName();
+    if (!name.isEmpty() && !name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) dialog.selectFile(name);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+}
+
+std::optional<QString> QtDialogs::OpenFile(const FileDialogRequest& request) { return RunFileDialog(request, false); }
+std::optional<QString> QtDialogs::SaveFile(const FileDialogRequest& request) { return RunFileDialog(request, true); }
+
+bool QtDialogs::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, ActiveWindow());
+    // No selection to print; printing to a PDF file stays offered, which is how a Linux user
+    // without a printer prints.
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace kalu::ui

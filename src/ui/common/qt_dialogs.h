@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+#include "ui/common/dialogs.h"
+
+namespace kalu::ui {
+
+// The dialogs of the running program: Qt's message boxes, input dialog, file dialogs and
+// printer dialog, in German where Qt's translation is loaded.
+class QtDialogs : public Dialogs {
+public:
+    // File dialogs whose folder does not exist start in programDirectory.
+    explicit QtDialogs(std::string programDirectory);
+
+    void ShowMessage(const QString& text, const QString& title) override;
+    bool AskYesNo(const QString& text, const QString& title, BoxIcon icon, DefaultButton defaultButton) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& initial) override;
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
+
+private:
+    std::optional<QString> RunFileDialog(const FileDialogRequest& request, bool save);
+
+    std::string programDirectory_;
+};
+
+// Qt's name filter for "description|pattern|description|pattern".
+QString QtNameFilter(const QString& filter);
+
+}  // namespace kalu::ui

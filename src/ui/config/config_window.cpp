@@ -1,0 +1,86 @@
+#include "ui/config/config_window.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/startup_files.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/spec_font.h"
+#include "ui/common/twips.h"
+
+namespace kalu::ui {
+
+std::string FolderOfPath(const std::string& path) {
+    const auto last = path.find_last_of("/\\:");
+    return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+}
+
+ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, std::string programDirectory)
+    : project_(project), dialogs_(dialogs), programDirectory_(std::move(programDirectory)) {
+    setObjectName(QStringLiteral("frmBenutz"));
+    setWindowTitle(Q(project_.Titel) + QStringLiteral("      Konfigurieren Programmbenutzung"));
+    setFont(DesignedFont(QStringLiteral("Calibri"), 9.75));
+    SetClientSizeTwips(11760, 5580);
+
+    auto* caption = new QLabel(QStringLiteral("Pfad Druvex-Daten "), client());
+    caption->setObjectName(QStringLiteral("lblPathDruvex"));
+    caption->setGeometry(TwipsRect(120, 1080, 1695, 255));
+
+    txtPathDruvex_ = new QLineEdit(Q(project_.DataPath), client());
+    txtPathDruvex_->setObjectName(QStringLiteral("txtPathDruvex"));
+    txtPathDruvex_->setGeometry(TwipsRect(2040, 1080, 9615, 285));
+    txtPathDruvex_->installEventFilter(this);
+    connect(txtPathDruvex_, &QLineEdit::textChanged, this, [this](const QString& text) { project_.DataPath = U(text); });
+
+    cmdSave_ = new QPushButton(QStringLiteral("&Speichern"), client());
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave_->setGeometry(TwipsRect(2040, 4080, 1455, 375));
+    connect(cmdSave_, &QPushButton::clicked, this, &ConfigWindow::SaveConfiguration);
+
+    lblMeld_ = new QLabel(client());
+    lblMeld_->setObjectName(QStringLiteral("lblMeld"));
+    lblMeld_->setGeometry(TwipsRect(3600, 4080, 8055, 375));
+
+    lblHlz_ = new QLabel(client());
+    lblHlz_->setObjectName(QStringLiteral("lblHlz"));
+    lblHlz_->setGeometry(TwipsRect(240, 5040, 11415, 255));
+    lblHlz_->setAutoFillBackground(true);
+    QPalette white = lblHlz_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    lblHlz_->setPalette(white);
+
+    cancelButton()->setText(QStringLiteral("&X"));
+    setTabOrder(txtPathDruvex_, cmdSave_);
+}
+
+bool ConfigWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPathDruvex_) {
+        if (event->type() == QEvent::FocusIn) lblHlz_->setText(QStringLiteral("F2 = Pfade"));
+        if (event->type() == QEvent::FocusOut) lblHlz_->clear();
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+            SearchDirectory();
+            return true;
+        }
+    }
+    return KaluWindow::eventFilter(watched, event);
+}
+
+void ConfigWindow::SearchDirectory() {
+    const auto chosen = dialogs_.OpenFile({QStringLiteral("Suchen Pfad KALU-Daten"), QStringLiteral("x.dr"),
+                                           QStringLiteral("KALU-Dateien  *.dr|*.dr"), 4});
+    if (!chosen) return;
+    txtPathDruvex_->setText(Q(FolderOfPath(U(*chosen))));
+}
+
+void ConfigWindow::SaveConfiguration() {
+    if (auto failure = WriteConfiguration(project_, programDirectory_)) {
+        dialogs_.ShowMessage(Q(ConfigurationWriteMessage(*failure)));
+        return;
+    }
+    lblMeld_->setText(Q(JoinPath(programDirectory_, kConfigurationFile)) + QStringLiteral(" gespeichert"));
+}
+
+}  // namespace kalu::ui

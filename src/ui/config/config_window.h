@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "model/project.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/kalu_window.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kalu::ui {
+
+// frmBenutz: edits the default directory for project files (DataPath) and saves the
+// configuration file.
+class ConfigWindow : public KaluWindow {
+    Q_OBJECT
+
+public:
+    ConfigWindow(Project& project, Dialogs& dialogs, std::string programDirectory);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SearchDirectory();
+    void SaveConfiguration();
+
+    Project& project_;
+    Dialogs& dialogs_;
+    std::string programDirectory_;
+
+    QLineEdit* txtPathDruvex_;
+    QPushButton* cmdSave_;
+    QLabel* lblMeld_;
+    QLabel* lblHlz_;
+};
+
+// The folder part of a chosen path: everything up to and including its last "/", "\" or ":".
+std::string FolderOfPath(const std::string& path);
+
+}  // namespace kalu::ui

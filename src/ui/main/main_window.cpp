@@ -1,0 +1,200 @@
+#include "ui/main/main_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "model/startup_files.h"
+#include "ui/common/bgr_color.h"
+#include "ui/common/help_request.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/spec_font.h"
+#include "ui/common/twips.h"
+#include "ui/main/main_background.h"
+
+namespace kalu::ui {
+
+namespace {
+
+constexpr const char* kTitle = "KALU-32";
+constexpr const char* kDefaultFont = "MS Sans Serif";
+constexpr double kDefaultPoints = 8.25;
+
+// The command line as one text: the arguments joined by blanks, without surrounding quotes.
+QString CommandLineText(const QStringList& arguments) {
+    QString text = arguments.join(QLatin1Char(' '));
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    return text;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
+    : project_(project),
+      dialogs_(dialogs),
+      windows_(windows),
+      programDirectory_(std::move(programDirectory)),
+      fileCommands_(project, dialogs, programDirectory_,
+                    {[this] { windows_.UnloadChildren(); }, [this] { ShowSummary(); },
+                     [this](const QString& text) { lblDatei_->setText(text); }}) {
+    setObjectName(QStringLiteral("frmSelect"));
+    setWindowTitle(QStringLiteral("Select"));
+    setFont(DesignedFont(QString::fromLatin1(kDefaultFont), kDefaultPoints));
+    SetClientSizeTwips(11760, 8310);
+    auto* background = new MainBackground(client());
+    background->setGeometry(client()->rect());
+    background->lower();
+    BuildLabels();
+    BuildMenu();
+    adjustSize();
+}
+
+QLabel* MainWindow::AddLabel(const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, client());
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(Px(left), Px(top));
+    return label;
+}
+
+void MainWindow::BuildLabels() {
+    QFont bold = font();
+    bold.setBold(true);
+    AddLabel("lbZusfassung", QStringLiteral("Zusammenfassung"), 240, 2640)->setFont(bold);
+    AddLabel("lbAnzwt", QStringLiteral("Anzahl WT"), 240, 2940);
+    lblAnzwt_ = AddLabel("lblAnzwt", QStringLiteral("..."), 1560, 2940);
+    AddLabel("lbBerech", QStringLiteral("Berechnung"), 240, 3240);
+    lblBerech_ = AddLabel("lblBerech", QStringLiteral("..."), 1560, 3240);
+    AddLabel("lbDatum", QStringLiteral("Speicherdatum"), 240, 3540);
+    lblDatum_ = AddLabel("lblDatum", QStringLiteral("..."), 1560, 3540);
+    for (QLabel* value : {lblAnzwt_, lblBerech_, lblDatum_}) value->setMinimumWidth(Px(3000));
+    AddLabel("lbDateiinfo", QStringLiteral("Datei-Info"), 240, 4980)->setFont(bold);
+    lblDatei_ = AddLabel("lblDatei", QString(), 240, 5280);
+    lblDatei_->setFixedSize(TwipsSize(11535, 480));
+    lblDatei_->setWordWrap(true);
+    lblDatei_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QColor blue = BgrColor(0x00C00000);
+    auto paintBlue = [&](QLabel* label, double points, bool isBold) {
+        label->setFont(DesignedFont(QString::fromLatin1(kDefaultFont), points, isBold));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, blue);
+        label->setPalette(palette);
+        label->setFixedWidth(Px(11000));
+    };
+    paintBlue(AddLabel("Label1", QStringLiteral("vaskotec"), 240, 6180), 13.5, false);
+    lblTitel_ = AddLabel("lblTitel", QString(), 240, 6540);
+    paintBlue(lblTitel_, 18, true);
+    lblTitel2_ = AddLabel("lblTitel2", QString(), 240, 6960);
+    paintBlue(lblTitel2_, 12, true);
+    const QFont notice = DesignedFont(QString::fromLatin1(kDefaultFont), 9.75);
+    AddLabel("lbHersteller", QString(), 240, 7320)->setFont(notice);
+    lblMakerNotice_ = AddLabel("lblHersteller", QString(), 1320, 7320);
+    lblMakerNotice_->setFont(notice);
+    lblMakerNotice_->setFixedWidth(Px(9000));
+    AddLabel("lblHlz", QStringLiteral("F1 = Hilfe"), 10800, 7800);
+}
+
+void MainWindow::BuildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    auto add = [this](QWidget* menu, const char* name, const QString& caption, const QKeySequence& keys, auto slot) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        menu->addAction(action);
+        return action;
+    };
+    add(file, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { fileCommands_.New(); });
+    add(file, "mnuFOpenKalu", QStringLiteral("&Oeffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+        [this] { fileCommands_.Open(); });
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    add(file, "mnuFSave", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { fileCommands_.Save(); });
+    add(file, "mnuFSaveUnter", QStringLiteral("Speichern &unter..."), QKeySequence(), [this] { fileCommands_.SaveAs(); });
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    add(file, "mnuExit", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { close(); });
+
+    QMenuBar* bar = menuBar();
+    add(bar, "mnuStraenge", QStringLiteral("&Uebersicht"), QKeySequence(), [this] { windows_.Show(WindowKind::Overview); });
+    add(bar, "mnuAuslegung", QStringLiteral("&Auslegung"), QKeySequence(), [this] { windows_.Show(WindowKind::Design); });
+    add(bar, "mnuBenutz", QStringLiteral("&Konfigurieren"), QKeySequence(),
+        [this] { windows_.Show(WindowKind::Configuration); });
+    add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { Q_EMIT ManualRequested(); });
+}
+
+bool MainWindow::Start(const QStringList& arguments) {
+    auto failure = ReadConfiguration(project_, programDirectory_);
+    if (!failure) failure = ReadPropertyTables(project_, programDirectory_);
+    if (failure) {
+        dialogs_.ShowMessage(Q(failure->Message(kStartupOpenFailure)));
+        project_.file.StartFailed = kTrue;
+        close();
+        return false;
+    }
+    project_.Titel = kTitle;
+    findChild<QLabel*>(QStringLiteral("lbHersteller"))->setText(QString::fromLatin1(kMakerNoticeHeading));
+    lblMakerNotice_->setText(QString::fromUtf8(kMakerNotice));
+    lblTitel_->setText(Q(project_.Titel) + QStringLiteral("   ROHRWÄRMEÜBERTRAGER IN SPEICHER"));
+    lblTitel2_->setText(QStringLiteral(" "));
+    OpenCommandLineProject(arguments);
+    ShowSummary();
+    return true;
+}
+
+void MainWindow::OpenCommandLineProject(const QStringList& arguments) {
+    const QString path = CommandLineText(arguments);
+    if (!path.endsWith(QLatin1String(".dr"), Qt::CaseInsensitive)) return;
+    project_.file.OpenPath = U(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    fileCommands_.ReadProjectFile();
+}
+
+void MainWindow::ShowSummary() {
+    setWindowTitle(Q(project_.Titel.empty() ? std::string(kTitle) : project_.Titel) + QStringLiteral("      ") +
+                   Q(project_.ProjectName));
+    UpdateSummary(project_);
+    lblAnzwt_->setText(QString::number(project_.AnzWt));
+    lblBerech_->setText(project_.slots[0].Status == kTrue ? QStringLiteral("OK") : QStringLiteral("unvollständig"));
+    const std::string& saved = project_.ProjectInfo[kInfoSaveDate];
+    lblDatum_->setText(saved.empty() ? QStringLiteral(".") : Q(saved));
+}
+
+QString MainWindow::statusLine() const { return lblDatei_->text(); }
+
+bool MainWindow::PreviewKey(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpFile(project_, windows_, programDirectory_, kMainHelpFile);
+        return true;
+    }
+    const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (modifiers == (Qt::ControlModifier | Qt::AltModifier)) {
+        if (event->key() == Qt::Key_M) {
+            project_.file.KeepMaterials = kTrue;
+            return true;
+        }
+        if (event->key() == Qt::Key_F) {
+            project_.file.KeepFluids = kTrue;
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::Activated() { ShowSummary(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (project_.file.StartFailed == kTrue) {
+        fileCommands_.WriteConfigurationAfterFailedStart();
+        event->accept();
+        return;
+    }
+    if (fileCommands_.ConfirmClosing())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace kalu::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "model/project.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/kalu_window.h"
+#include "ui/common/window_registry.h"
+#include "ui/main/file_commands.h"
+
+class QLabel;
+class QAction;
+
+namespace kalu::ui {
+
+// Wording of the maker's notice on the main window and under printed help texts.
+inline constexpr const char* kMakerNoticeHeading = "Hersteller";
+inline constexpr const char* kMakerNotice = "© vaskotec";
+
+// frmSelect: the start window. Runs the start-up, shows the project summary, carries the menu of
+// file commands and of the other windows; closing it ends the program.
+class MainWindow : public KaluWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
+
+    // The start-up: reads the start-up files and the project named by the arguments. False when
+    // it failed; the window has then closed itself without being shown.
+    bool Start(const QStringList& arguments);
+
+    void ShowSummary();
+    FileCommands& fileCommands() { return fileCommands_; }
+    QString statusLine() const;
+
+Q_SIGNALS:
+    void ManualRequested();
+
+protected:
+    bool PreviewKey(QKeyEvent* event) override;
+    void Activated() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLabels();
+    void BuildMenu();
+    QLabel* AddLabel(const char* name, const QString& text, int left, int top);
+    void OpenCommandLineProject(const QStringList& arguments);
+
+    Project& project_;
+    Dialogs& dialogs_;
+    WindowRegistry& windows_;
+    std::string programDirectory_;
+    FileCommands fileCommands_;
+
+    QLabel* lblAnzwt_ = nullptr;
+    QLabel* lblBerech_ = nullptr;
+    QLabel* lblDatum_ = nullptr;
+    QLabel* lblDatei_ = nullptr;
+    QLabel* lblTitel_ = nullptr;
+    QLabel* lblTitel2_ = nullptr;
+    QLabel* lblMakerNotice_ = nullptr;
+};
+
+}  // namespace kalu::ui
