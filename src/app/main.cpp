@@ -1,12 +1,11 @@
 // kalu32: the program. Creates the one project, the dialogs and the main window, which runs the
 // start-up; a failed start ends the program with a non-zero status and no window left.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 #include "model/program_directory.h"
 #include "model/project.h"
+#include "ui/common/german_qt_texts.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_registry.h"
@@ -17,10 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KALU-32"));
 
-    // Qt's own buttons and dialogs in German ("Ja", "Nein", "Abbrechen").
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
+    kalu::ui::InstallGermanQtTexts();
 
     const std::string directory = kalu::ProgramDirectory();
     kalu::Project project;

@@ -1,0 +1,134 @@
+// The configuration window: the directory box, the F2 search and saving the configuration.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "model/startup_files.h"
+#include "scripted_dialogs.h"
+#include "test_support.h"
+#include "ui/common/qt_text.h"
+#include "ui/config/config_window.h"
+#include "window_test_main.h"
+
+namespace kalu::ui {
+
+class ConfigWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<Project> project;
+    std::unique_ptr<test::ScriptedDialogs> dialogs;
+    std::unique_ptr<ConfigWindow> window;
+
+    QLineEdit* Box() const { return window->findChild<QLineEdit*>(QStringLiteral("txtPathDruvex")); }
+    QString Label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
+
+    void Open(const std::string& programDirectory) {
+        window = std::make_unique<ConfigWindow>(*project, *dialogs, programDirectory);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+private Q_SLOTS:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        project = std::make_unique<Project>();
+        project->Titel = "KALU-32";
+        project->DataPath = "/daten/";
+        dialogs = std::make_unique<test::ScriptedDialogs>();
+    }
+    void cleanup() {
+        QVERIFY(dialogs->unanswered.isEmpty());
+        window.reset();
+    }
+
+    void loadShowsTheDirectoryAndTheCaption() {
+        Open(dir->path().string());
+        QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Konfigurieren Programmbenutzung"));
+        QCOMPARE(Box()->text(), QStringLiteral("/daten/"));
+        QCOMPARE(Label("lblMeld"), QString());
+        QCOMPARE(window->font().family(), QStringLiteral("Carlito"));
+    }
+
+    void typingSetsTheDirectoryAtOnce() {
+        Open(dir->path().string());
+        Box()->setFocus();
+        QCOMPARE(Label("lblHlz"), QStringLiteral("F2 = Pfade"));
+        Box()->selectAll();
+        QTest::keyClicks(Box(), QStringLiteral("/neu"));
+        QCOMPARE(Q(project->DataPath), QStringLiteral("/neu"));
+        Box()->clear();
+        QCOMPARE(Q(project->DataPath), QString());
+        window->findChild<QPushButton*>(QStringLiteral("cmdSave"))->setFocus();
+        QCOMPARE(Label("lblHlz"), QString());
+    }
+
+    void f2SearchesTheDirectory_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("chosen in a folder") << "/home/ing/Projekte/x.dr" << "/home/ing/Projekte/";
+        QTest::newRow("cancelled") << "" << "/daten/";
+    }
+    void f2SearchesTheDirectory() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, box);
+        Open(dir->path().string());
+        chosen.isEmpty() ? dialogs->AnswerCancel() : dialogs->AnswerText(chosen);
+        Box()->setFocus();
+        QTest::keyClick(Box(), Qt::Key_F2);
+        QCOMPARE(dialogs->calls.size(), std::size_t{1});
+        const test::DialogCall& search = dialogs->calls.front();
+        QCOMPARE(search.file.title, QStringLiteral("Suchen Pfad KALU-Daten"));
+        QCOMPARE(search.file.initialFile, QStringLiteral("x.dr"));
+        QCOMPARE(search.file.filter, QStringLiteral("KALU-Dateien  *.dr|*.dr"));
+        QCOMPARE(Box()->text(), box);
+        QCOMPARE(Q(project->DataPath), box);
+    }
+
+    void folderOfAPathKeepsItsSeparator() {
+        QCOMPARE(FolderOfPath("/a/b/x.dr"), std::string("/a/b/"));
+        QCOMPARE(FolderOfPath("C:\\Daten\\Projekte\\x.dr"), std::string("C:\\Daten\\Projekte\\"));
+        QCOMPARE(FolderOfPath("D:x.dr"), std::string("D:"));
+        QCOMPARE(FolderOfPath("x.dr"), std::string());
+    }
+
+    void saveWritesTheConfiguration() {
+        Open(dir->path().string());
+        auto* save = window->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        for (int twice = 0; twice < 2; ++twice) {
+            save->click();
+            QCOMPARE(Label("lblMeld"), Q(dir->File(kConfigurationFile)) + QStringLiteral(" gespeichert"));
+        }
+        Project reread;
+        QVERIFY(!ReadConfiguration(reread, dir->path().string()));
+        QCOMPARE(Q(reread.DataPath), QStringLiteral("/daten/"));
+        QVERIFY(dialogs->calls.empty());
+    }
+
+    void failedSaveShowsPathAndReason() {
+        const std::string missing = dir->File("fehlt");
+        Open(missing);
+        window->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+        QCOMPARE(dialogs->calls.size(), std::size_t{1});
+        QVERIFY2(dialogs->calls.front().text.startsWith(Q(JoinPath(missing, kConfigurationFile)) + QStringLiteral(" ")),
+                 qPrintable(dialogs->calls.front().text));
+        QCOMPARE(Label("lblMeld"), QString());
+        QCOMPARE(Q(project->DataPath), QStringLiteral("/daten/"));
+    }
+
+    void escClosesWithoutSaving() {
+        Open(dir->path().string());
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!std::filesystem::exists(dir->File(kConfigurationFile)));
+    }
+};
+
+}  // namespace kalu::ui
+
+KALU_WINDOW_TEST_MAIN(kalu::ui::ConfigWindowTest)
+#include "config_window_test.moc"

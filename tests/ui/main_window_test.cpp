@@ -1,0 +1,403 @@
+// The main window: start-up, summary, command line, the file commands with their questions and
+// the closing of the program.
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "model/number_format.h"
+#include "model/project_file.h"
+#include "model/startup_files.h"
+#include "scripted_dialogs.h"
+#include "test_support.h"
+#include "ui/common/kalu_window.h"
+#include "ui/common/qt_text.h"
+#include "ui/main/main_window.h"
+#include "window_test_main.h"
+
+namespace kalu::ui {
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A program directory with the bundled start-up files and the example project.
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<Project> project;
+    std::unique_ptr<test::ScriptedDialogs> dialogs;
+    std::unique_ptr<WindowRegistry> windows;
+    std::unique_ptr<MainWindow> window;
+    int helpShown = 0;
+
+    std::string Dir() const { return dir->path().string(); }
+    QString Example() const { return Q(dir->File("Beispiel.dr")); }
+    // A test row's path with %1 standing for the program directory.
+    QString InDir(QString path) const { return path.replace(QStringLiteral("%1"), Q(Dir())); }
+    QString Label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
+    void Trigger(const char* action) { window->findChild<QAction*>(QLatin1String(action))->trigger(); }
+
+    void MakeWindow() {
+        window = std::make_unique<MainWindow>(*project, *dialogs, *windows, Dir());
+    }
+    void StartWith(const QStringList& arguments) {
+        MakeWindow();
+        QVERIFY(window->Start(arguments));
+    }
+    // A started window with the example project open and marked as changed.
+    void StartModified() {
+        StartWith({Example()});
+        project->Modified = kTrue;
+    }
+    // The one question asked; a failure when there were none or several.
+    const test::DialogCall& OnlyCall() {
+        static const test::DialogCall none;
+        if (dialogs->calls.size() == 1) return dialogs->calls.front();
+        QTest::qFail(qPrintable(QStringLiteral("%1 questions instead of one").arg(dialogs->calls.size())), __FILE__, __LINE__);
+        return none;
+    }
+
+private Q_SLOTS:
+    void init() {
+        dir = std::make_unique<test::TempDir>();
+        for (const char* name : {kConfigurationFile, kFluidTableFile, kMaterialTableFile, "Beispiel.dr"})
+            fs::copy_file(JoinPath(test::ExecutableDirectory(), name), dir->File(name));
+        project = std::make_unique<Project>();
+        dialogs = std::make_unique<test::ScriptedDialogs>();
+        windows = std::make_unique<WindowRegistry>();
+        helpShown = 0;
+        windows->SetFactory(WindowKind::Help, [this] {
+            ++helpShown;
+            return new QWidget;
+        });
+    }
+    void cleanup() {
+        QVERIFY2(dialogs->unanswered.isEmpty(), qPrintable(dialogs->unanswered.join(QLatin1String("; "))));
+        QCOMPARE(dialogs->pendingAnswers(), std::size_t{0});
+        window.reset();
+        windows.reset();
+    }
+
+    void startupShowsAnEmptyProject() {
+        StartWith({});
+        QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      "));
+        QCOMPARE(Label("lblAnzwt"), QStringLiteral("0"));
+        QCOMPARE(Label("lblBerech"), QStringLiteral("unvollständig"));
+        QCOMPARE(Label("lblDatum"), QStringLiteral("."));
+        QCOMPARE(window->statusLine(), QString());
+        QCOMPARE(Label("lblTitel"), QStringLiteral("KALU-32   ROHRWÄRMEÜBERTRAGER IN SPEICHER"));
+        QCOMPARE(Label("lblTitel2"), QStringLiteral(" "));
+        QCOMPARE(Label("lblHersteller"), QString::fromUtf8(kMakerNotice));
+        QVERIFY(project->fluids[0].FluidName.size() > 0);
+        QVERIFY(dialogs->calls.empty());
+    }
+
+    void startupFailureWritesTheConfigurationAndEnds_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("configuration missing") << kConfigurationFile << true;
+        QTest::newRow("fluid table missing") << kFluidTableFile << true;
+        QTest::newRow("material table missing") << kMaterialTableFile << true;
+        QTest::newRow("fluid table damaged") << kFluidTableFile << false;
+    }
+    void startupFailureWritesTheConfigurationAndEnds() {
+        QFETCH(QString, file);
+        QFETCH(bool, remove);
+        const std::string path = dir->File(U(file));
+        if (file != kConfigurationFile) test::WriteBytes(dir->File(kConfigurationFile), "0,0\r\n0,0\r\n\"/daten/\"\r\n0,0\r\n");
+        if (remove)
+            fs::remove(path);
+        else
+            test::WriteBytes(path, "\"Wasser\",viel\r\n");
+
+        MakeWindow();
+        QVERIFY(!window->Start({}));
+        const test::DialogCall& call = OnlyCall();
+        QCOMPARE(call.kind, QStringLiteral("message"));
+        QVERIFY2(call.text.startsWith(QStringLiteral("Fehler beim Oeffnen von ") + Q(path) + QStringLiteral(": ")),
+                 qPrintable(call.text));
+        QVERIFY(!window->isVisible());
+        QVERIFY(project->Titel.empty());
+        // The configuration is written anew with DataPath as far as it was read.
+        Project reread;
+        QVERIFY(!ReadConfiguration(reread, Dir()));
+        QCOMPARE(Q(reread.DataPath), file == kConfigurationFile ? QString() : QStringLiteral("/daten/"));
+    }
+
+    void commandLineOpensAProjectFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("quoted, upper-case extension") << QStringList{"\"" + QStringLiteral("%1/Beispiel.DR") + "\""} << true;
+        QTest::newRow("bare path") << QStringList{QStringLiteral("%1/Beispiel.DR")} << true;
+        QTest::newRow("path with a blank, split by the shell") << QStringList{QStringLiteral("%1/Mein"), QStringLiteral("Projekt.dr")}
+                                                                << true;
+        QTest::newRow("another extension") << QStringList{QStringLiteral("%1/Beispiel.txt")} << false;
+        QTest::newRow("two characters") << QStringList{QStringLiteral("dr")} << false;
+    }
+    void commandLineOpensAProjectFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, opens);
+        fs::copy_file(dir->File("Beispiel.dr"), dir->File("Beispiel.DR"));
+        fs::copy_file(dir->File("Beispiel.dr"), dir->File("Mein Projekt.dr"));
+        for (QString& argument : arguments) argument = InDir(argument);
+        StartWith(arguments);
+        QCOMPARE(project->AnzWt, opens ? 4 : 0);
+        if (opens) {
+            QVERIFY(window->statusLine().startsWith(QStringLiteral("Datei  ") + Q(Dir())));
+            QVERIFY(window->statusLine().endsWith(QStringLiteral("  geöffnet      Beispielprojekt")));
+            QCOMPARE(Label("lblAnzwt"), QStringLiteral("4"));
+            QCOMPARE(Label("lblBerech"), QStringLiteral("OK"));
+        }
+    }
+
+    void unreadableCommandLineProjectStartsAnyway() {
+        test::WriteBytes(dir->File("Kaputt.dr"), "kein Projekt\r\n");
+        StartWith({Q(dir->File("Kaputt.dr"))});
+        QVERIFY(OnlyCall().text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + Q(dir->File("Kaputt.dr"))));
+        QVERIFY(project->file.ProjectPath.empty());
+    }
+
+    void summaryIsRecountedNotTakenFromTheFile() {
+        Project stored;
+        stored.file.OpenPath = dir->File("Beispiel.dr");
+        QVERIFY(!ReadProject(stored));
+        stored.slots[2].Status = kFalse;
+        stored.slots[0].Status = kTrue;  // the file claims every heat exchanger is complete
+        stored.AnzWt = 9;
+        QVERIFY(!WriteProject(stored, dir->File("Teil.dr")));
+        StartWith({Q(dir->File("Teil.dr"))});
+        QCOMPARE(Label("lblAnzwt"), QStringLiteral("4"));
+        QCOMPARE(Label("lblBerech"), QStringLiteral("unvollständig"));
+        QCOMPARE(Label("lblDatum"), QStringLiteral("13.12.2026"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Teil"));
+    }
+
+    void newAndOpenAskBeforeDiscarding_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("consent");
+        QTest::newRow("New, No") << "mnuNeu" << false;
+        QTest::newRow("New, Yes") << "mnuNeu" << true;
+        QTest::newRow("Open, No") << "mnuFOpenKalu" << false;
+        QTest::newRow("Open, Yes, then cancel") << "mnuFOpenKalu" << true;
+    }
+    void newAndOpenAskBeforeDiscarding() {
+        QFETCH(QString, command);
+        QFETCH(bool, consent);
+        StartModified();
+        QWidget* help = windows->Show(WindowKind::Help);
+        consent ? dialogs->AnswerYes() : dialogs->AnswerNo();
+        if (consent && command == QStringLiteral("mnuFOpenKalu")) dialogs->AnswerCancel();
+        Trigger(qPrintable(command));
+
+        const test::DialogCall& question = dialogs->calls.front();
+        QCOMPARE(question.text, QStringLiteral("Residente Daten Beispiel löschen?"));
+        QCOMPARE(question.title, QStringLiteral("Neues Projekt"));
+        QCOMPARE(question.icon, BoxIcon::Stop);
+        QCOMPARE(question.defaultButton, DefaultButton::No);
+        QVERIFY(help->isHidden());  // the other windows are unloaded either way
+        QCOMPARE(project->AnzWt, consent ? 0 : 4);
+        QCOMPARE(project->Modified, consent ? kFalse : kTrue);
+        if (consent) {
+            QCOMPARE(window->statusLine(), QString());
+            QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      "));
+            QVERIFY(project->file.ProjectPath.empty());
+        }
+    }
+
+    void newWithoutChangesAsksNothing() {
+        StartWith({Example()});
+        Trigger("mnuNeu");
+        QVERIFY(dialogs->calls.empty());
+        QCOMPARE(project->AnzWt, 0);
+        QCOMPARE(Label("lblAnzwt"), QStringLiteral("0"));
+    }
+
+    void discardQuestionWithoutNameJoinsItsParts() {
+        QCOMPARE(DiscardQuestion(""), QStringLiteral("Residente Daten  löschen?"));
+    }
+
+    void openDialogStartsInTheDataDirectory_data() {
+        QTest::addColumn<QString>("dataPath");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("no data directory") << "" << "%1/*.dr";
+        QTest::newRow("with trailing slash") << "/daten/" << "/daten/*.dr";
+        QTest::newRow("without trailing slash") << "/daten" << "/daten/*.dr";
+    }
+    void openDialogStartsInTheDataDirectory() {
+        QFETCH(QString, dataPath);
+        QFETCH(QString, initial);
+        StartWith({});
+        project->DataPath = U(dataPath);
+        dialogs->AnswerText(Example());
+        Trigger("mnuFOpenKalu");
+        const test::DialogCall& open = OnlyCall();
+        QCOMPARE(open.kind, QStringLiteral("open"));
+        QCOMPARE(open.file.title, QStringLiteral("KALU-32      Oeffnen KALU"));
+        QCOMPARE(open.file.initialFile, InDir(initial));
+        QCOMPARE(open.file.filter, QStringLiteral("KALU-Dateien  *.dr|*.dr"));
+        QCOMPARE(open.file.flags, 4);
+        QCOMPARE(project->AnzWt, 4);
+        QCOMPARE(Q(project->file.ProjectPath), Example());
+        QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Beispiel"));
+    }
+
+    void saveRightAfterNewHasNoFileName() {
+        StartWith({});
+        Trigger("mnuFSave");
+        const test::DialogCall& box = OnlyCall();
+        QCOMPARE(box.text, QStringLiteral("NICHT gespeichert: Dateiname inkorrekt"));
+        QCOMPARE(box.title, QString());
+    }
+
+    void saveAsProposesAPath_data() {
+        QTest::addColumn<QString>("dataPath");
+        QTest::addColumn<QString>("proposal");
+        QTest::newRow("no data directory") << "" << "%1/.dr";
+        QTest::newRow("data directory") << "/daten" << "/daten/.dr";
+        QTest::newRow("data directory with slash") << "/daten/" << "/daten/.dr";
+    }
+    void saveAsProposesAPath() {
+        QFETCH(QString, dataPath);
+        QFETCH(QString, proposal);
+        StartWith({});
+        project->DataPath = U(dataPath);
+        dialogs->AnswerCancel();
+        Trigger("mnuFSaveUnter");
+        const test::DialogCall& save = OnlyCall();
+        QCOMPARE(save.kind, QStringLiteral("save"));
+        QCOMPARE(save.file.title, QStringLiteral("KALU-32      Speichern unter"));
+        QCOMPARE(save.file.initialFile, InDir(proposal));
+        QCOMPARE(save.file.flags, 6);
+        QCOMPARE(Q(project->file.ProjectPath), InDir(proposal));  // kept after the cancel
+    }
+
+    void acceptingTheBareProposalGivesTheBadNameBox() {
+        StartWith({});
+        dialogs->AnswerText(Q(Dir()) + QStringLiteral("/.dr"));
+        Trigger("mnuFSaveUnter");
+        QCOMPARE(dialogs->calls.back().text, QStringLiteral("NICHT gespeichert: Dateiname inkorrekt"));
+        QVERIFY(!fs::exists(dir->File(".dr")));
+    }
+
+    void saveAsWritesTheFileDateAndStatusLine() {
+        StartModified();
+        const QString target = Q(dir->File("Neu.dr"));
+        dialogs->AnswerText(target);
+        Trigger("mnuFSaveUnter");
+        QCOMPARE(dialogs->calls.front().file.initialFile, Example());  // a .dr path is not replaced
+        QVERIFY(fs::exists(U(target)));
+        QCOMPARE(Q(project->ProjectInfo[kInfoSaveDate]), Q(TodayText()));
+        QCOMPARE(Label("lblDatum"), Q(TodayText()));
+        QVERIFY(window->statusLine().startsWith(QStringLiteral("Datei  ") + target + QStringLiteral("  gespeichert  ")));
+        QCOMPARE(window->statusLine().size(), (QStringLiteral("Datei  ") + target + QStringLiteral("  gespeichert  hh:mm")).size());
+        QCOMPARE(project->Modified, kFalse);
+        QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Neu"));
+
+        Project reread;
+        reread.file.OpenPath = U(target);
+        QVERIFY(!ReadProject(reread));
+        QCOMPARE(reread.AnzWt, 4);
+    }
+
+    void failedSaveChangesNothingButTheDate() {
+        StartModified();
+        project->file.ProjectPath = dir->File("fehlt/Neu.dr");
+        const QString statusBefore = window->statusLine();
+        Trigger("mnuFSave");
+        QVERIFY(OnlyCall().text.startsWith(QStringLiteral("Fehler beim Speichern von ") + Q(dir->File("fehlt/Neu.dr")) +
+                                          QStringLiteral(": ")));
+        QCOMPARE(project->Modified, kTrue);
+        QCOMPARE(window->statusLine(), statusBefore);
+        QCOMPARE(Q(project->ProjectInfo[kInfoSaveDate]), Q(TodayText()));
+    }
+
+    void closingAsksWhatItMust_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("line0");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("unsaved, No") << true << "" << "no" << "Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?" << false;
+        QTest::newRow("unsaved, Yes") << true << "" << "yes" << "Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?" << true;
+        QTest::newRow("saved with project line, No") << false << "Projekt" << "no" << "Beenden ?" << false;
+        QTest::newRow("saved with project line, Yes") << false << "Projekt" << "yes" << "Beenden ?" << true;
+        QTest::newRow("saved, no project line") << false << "" << "" << "" << true;
+    }
+    void closingAsksWhatItMust() {
+        QFETCH(bool, modified);
+        QFETCH(QString, line0);
+        QFETCH(QString, answer);
+        QFETCH(QString, question);
+        QFETCH(bool, closes);
+        StartWith({});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        project->Modified = modified ? kTrue : kFalse;
+        project->ProjectInfo[kInfoOpenText] = U(line0);
+        QWidget* help = windows->Show(WindowKind::Help);
+        if (answer == QStringLiteral("yes")) dialogs->AnswerYes();
+        if (answer == QStringLiteral("no")) dialogs->AnswerNo();
+
+        QCOMPARE(window->close(), closes);
+        QVERIFY(help->isHidden());
+        if (question.isEmpty()) {
+            QVERIFY(dialogs->calls.empty());
+            return;
+        }
+        const test::DialogCall& asked = OnlyCall();
+        QCOMPARE(asked.text, question);
+        QCOMPARE(asked.title, modified ? QStringLiteral("Beenden") : QStringLiteral("KALU-32      Beenden"));
+        QCOMPARE(asked.icon, modified ? BoxIcon::Stop : BoxIcon::None);
+        QCOMPARE(asked.defaultButton, modified ? DefaultButton::No : DefaultButton::Yes);
+    }
+
+    void escAndCtrlBCloseTheProgram() {
+        StartWith({});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->windowHandle(), Qt::Key_B, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    void tableKeysAndHelpKey() {
+        StartWith({});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(project->file.KeepFluids, kFalse);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(project->file.KeepFluids, kTrue);
+        QCOMPARE(project->file.KeepMaterials, kFalse);
+        QTest::keyClick(window->windowHandle(), Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(project->file.KeepMaterials, kTrue);
+
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCOMPARE(Q(project->HelpFile), Q(dir->File("1_Info.hlp")));
+        QCOMPARE(helpShown, 1);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCOMPARE(helpShown, 1);  // the same file: the viewer is only brought to the front
+        project->HelpFile = "/anders.hlp";
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCOMPARE(helpShown, 2);  // another file: unloaded and loaded again
+    }
+
+    void keptFluidTableSurvivesOpening() {
+        StartWith({});
+        project->file.KeepFluids = kTrue;
+        project->fluids[0].FluidName = "Eigenes Fluid  20°C";
+        dialogs->AnswerText(Example());
+        Trigger("mnuFOpenKalu");
+        QCOMPARE(Q(project->fluids[0].FluidName), QStringLiteral("Eigenes Fluid  20°C"));
+    }
+};
+
+}  // namespace kalu::ui
+
+KALU_WINDOW_TEST_MAIN(kalu::ui::MainWindowTest)
+#include "main_window_test.moc"
