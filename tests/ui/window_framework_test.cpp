@@ -1,5 +1,6 @@
 // The framework every window uses: twips, colours, fonts, file filters, the cancel button, the
 // key preview, activation and the registry of secondary windows.
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "ui/common/german_qt_texts.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/qt_dialogs.h"
+#include "ui/common/remembered_position.h"
 #include "ui/common/spec_font.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_registry.h"
@@ -87,6 +89,33 @@ private Q_SLOTS:
     void fileFiltersBecomeQtNameFilters() {
         QCOMPARE(QtNameFilter(QStringLiteral("KALU-Dateien  *.dr|*.dr")), QStringLiteral("KALU-Dateien  *.dr (*.dr)"));
         QCOMPARE(QtNameFilter(QStringLiteral("Hilfe|*.hlp|Bilder|*.bmp")), QStringLiteral("Hilfe (*.hlp);;Bilder (*.bmp)"));
+    }
+
+    void fileDialogsStartInAnExistingFolder() {
+        const QString program = QStringLiteral("/opt/kalu32");
+        const QString existing = QDir::tempPath();
+        QCOMPARE(DialogStartFolder(existing + QStringLiteral("/*.dr"), program), existing);
+        QCOMPARE(DialogStartFolder(existing + QStringLiteral("/Projekt.dr"), program), existing);
+        QCOMPARE(DialogStartFolder(QStringLiteral("/gibt/es/nicht/*.dr"), program), program);
+        QCOMPARE(DialogStartFolder(QStringLiteral("x.dr"), program), program);
+        QCOMPARE(DialogStartFolder(QString(), program), program);
+        QCOMPARE(DialogPreselectedName(QStringLiteral("/d/*.dr")), QString());
+        QCOMPARE(DialogPreselectedName(QStringLiteral("/d/?_*.??p")), QString());
+        QCOMPARE(DialogPreselectedName(QStringLiteral("/d/Projekt.dr")), QStringLiteral("Projekt.dr"));
+        QCOMPARE(DialogPreselectedName(QStringLiteral("x.dr")), QStringLiteral("x.dr"));
+    }
+
+    void positionsAreKeptInTwipsEachEdgeOnItsOwn() {
+        QWidget window;
+        window.move(40, 50);
+        RestorePosition(window, 0, 1500);
+        QCOMPARE(window.pos(), QPoint(40, 100));
+        RestorePosition(window, 3000, 0);
+        QCOMPARE(window.pos(), QPoint(200, 100));
+        int left = 0, top = 0;
+        StorePosition(window, left, top);
+        QCOMPARE(left, 3000);
+        QCOMPARE(top, 1500);
     }
 
     void qtButtonsSpeakGerman() {

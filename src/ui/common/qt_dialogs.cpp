@@ -27,6 +27,17 @@ QString QtNameFilter(const QString& filter) {
     return filters.join(QLatin1String(";;"));
 }
 
+QString DialogStartFolder(const QString& initialFile, const QString& programDirectory) {
+    if (!initialFile.contains(QLatin1Char('/'))) return programDirectory;
+    const QString folder = QFileInfo(initialFile).path();
+    return QDir(folder).exists() ? folder : programDirectory;
+}
+
+QString DialogPreselectedName(const QString& initialFile) {
+    const QString name = QFileInfo(initialFile).fileName();
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')) ? QString() : name;
+}
+
 QtDialogs::QtDialogs(std::string programDirectory) : programDirectory_(std::move(programDirectory)) {}
 
 void QtDialogs::ShowMessage(const QString& text, const QString& title) {
@@ -57,12 +68,9 @@ std::optional<QString> QtDialogs::RunFileDialog(const FileDialogRequest& request
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!(request.flags & kAskBeforeReplacing)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
 
-    const QFileInfo initial(request.initialFile);
-    QString folder = initial.path();
-    if (request.initialFile.isEmpty() || !QDir(folder).exists()) folder = Q(programDirectory_);
-    dialog.setDirectory(folder);
-    const QString name = initial.fileName();
-    if (!name.isEmpty() && !name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) dialog.selectFile(name);
+    dialog.setDirectory(DialogStartFolder(request.initialFile, Q(programDirectory_)));
+    const QString name = DialogPreselectedName(request.initialFile);
+    if (!name.isEmpty()) dialog.selectFile(name);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());

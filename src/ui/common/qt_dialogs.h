@@ -31,4 +31,9 @@ private:
 // Qt's name filter for "description|pattern|description|pattern".
 QString QtNameFilter(const QString& filter);
 
+// The folder a file dialog opens in: the folder of initialFile, or programDirectory when there is
+// none or it does not exist. And the file name to preselect: none for a pattern.
+QString DialogStartFolder(const QString& initialFile, const QString& programDirectory);
+QString DialogPreselectedName(const QString& initialFile);
+
 }  // namespace kalu::ui
