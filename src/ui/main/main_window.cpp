@@ -91,7 +91,8 @@ void MainWindow::BuildLabels() {
     lblTitel2_ = AddLabel("lblTitel2", QString(), 240, 6960);
     paintBlue(lblTitel2_, 12, true);
     const QFont notice = DesignedFont(QString::fromLatin1(kDefaultFont), 9.75);
-    AddLabel("lbHersteller", QString(), 240, 7320)->setFont(notice);
+    lbMakerNotice_ = AddLabel("lbHersteller", QString(), 240, 7320);
+    lbMakerNotice_->setFont(notice);
     lblMakerNotice_ = AddLabel("lblHersteller", QString(), 1320, 7320);
     lblMakerNotice_->setFont(notice);
     lblMakerNotice_->setFixedWidth(Px(9000));
@@ -136,7 +137,7 @@ bool MainWindow::Start(const QStringList& arguments) {
         return false;
     }
     project_.Titel = kTitle;
-    findChild<QLabel*>(QStringLiteral("lbHersteller"))->setText(QString::fromLatin1(kMakerNoticeHeading));
+    lbMakerNotice_->setText(QString::fromLatin1(kMakerNoticeHeading));
     lblMakerNotice_->setText(QString::fromUtf8(kMakerNotice));
     lblTitel_->setText(Q(project_.Titel) + QStringLiteral("   ROHRWÄRMEÜBERTRAGER IN SPEICHER"));
     lblTitel2_->setText(QStringLiteral(" "));

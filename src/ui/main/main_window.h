@@ -61,6 +61,7 @@ private:
     QLabel* lblDatei_ = nullptr;
     QLabel* lblTitel_ = nullptr;
     QLabel* lblTitel2_ = nullptr;
+    QLabel* lbMakerNotice_ = nullptr;
     QLabel* lblMakerNotice_ = nullptr;
 };
 
