@@ -11,7 +11,7 @@
 #include "ui/common/kalu_window.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/remembered_position.h"
-#include "ui/common/spec_font.h"
+#include "ui/common/designed_font.h"
 #include "ui/common/twips.h"
 #include "ui/common/window_registry.h"
 #include "window_test_main.h"

@@ -8,7 +8,7 @@
 
 #include "model/startup_files.h"
 #include "ui/common/qt_text.h"
-#include "ui/common/spec_font.h"
+#include "ui/common/designed_font.h"
 #include "ui/common/twips.h"
 
 namespace kalu::ui {

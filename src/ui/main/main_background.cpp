@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/common/spec_font.h"
+#include "ui/common/designed_font.h"
 #include "ui/common/twips.h"
 
 namespace kalu::ui {

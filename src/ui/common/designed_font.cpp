@@ -1,4 +1,4 @@
-#include "ui/common/spec_font.h"
+#include "ui/common/designed_font.h"
 
 #include <array>
 #include <utility>
