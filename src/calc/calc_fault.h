@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/file_error.h"
+
 namespace kalu {
 
 // A run-time fault that ends a calculation at once; what() is the German description that the
@@ -14,7 +16,7 @@ public:
 
 namespace fault {
 inline constexpr const char* kDivisionByZero = "Division durch Null";
-inline constexpr const char* kOverflow = "Überlauf";
+inline constexpr const char* kOverflow = describe::kOverflow;  // the same word as for a file
 inline constexpr const char* kInvalidArgument = "Ungültiger Prozeduraufruf oder ungültiges Argument";
 inline constexpr const char* kIndexOutOfRange = "Index außerhalb des gültigen Bereichs";
 }  // namespace fault

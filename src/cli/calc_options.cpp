@@ -2,15 +2,11 @@
 
 #include <stdexcept>
 
+#include "model/command_line.h"
+
 namespace kalu::cli {
 
 namespace {
-
-std::string StripQuotes(std::string argument) {
-    if (argument.size() >= 2 && argument.front() == '"' && argument.back() == '"')
-        argument = argument.substr(1, argument.size() - 2);
-    return argument;
-}
 
 void SetFormat(CalcOptions& options, OutputFormat format) {
     if (options.format != OutputFormat::Text && options.format != format)
@@ -24,10 +20,10 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
     CalcOptions options;
     bool havePath = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string argument = StripQuotes(arguments[i]);
+        const std::string argument = StripSurroundingQuotes(arguments[i]);
         auto value = [&](const char* option) {
             if (i + 1 >= arguments.size()) throw std::invalid_argument(std::string(option) + " braucht einen Wert");
-            return StripQuotes(arguments[++i]);
+            return StripSurroundingQuotes(arguments[++i]);
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;

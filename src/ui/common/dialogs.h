@@ -26,6 +26,9 @@ struct FileDialogRequest {
 
 inline constexpr int kAskBeforeReplacing = 2;
 
+// The filter of every dialog that lists project files.
+inline constexpr const char* kProjectFilter = "KALU-Dateien  *.dr|*.dr";
+
 // Every question the windows put to the user goes through this interface, so tests can answer
 // without a person. Each window receives it; none keeps a global one.
 class Dialogs {

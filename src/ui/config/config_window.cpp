@@ -70,7 +70,7 @@ bool ConfigWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ConfigWindow::SearchDirectory() {
     const auto chosen = dialogs_.OpenFile({QStringLiteral("Suchen Pfad KALU-Daten"), QStringLiteral("x.dr"),
-                                           QStringLiteral("KALU-Dateien  *.dr|*.dr"), 4});
+                                           Q(kProjectFilter), 4});
     if (!chosen) return;
     txtPathDruvex_->setText(Q(FolderOfPath(U(*chosen))));
 }

@@ -61,7 +61,7 @@ void FileCommands::Open() {
 
 void FileCommands::ChooseOpenFile() {
     const auto chosen = dialogs_.OpenFile({Q(project_.Titel) + kSixBlanks + QStringLiteral("Oeffnen KALU"),
-                                           Q(project_.file.OpenPath), Q(file_texts::kProjectFilter), 4});
+                                           Q(project_.file.OpenPath), Q(kProjectFilter), 4});
     if (chosen)
         project_.file.OpenPath = U(*chosen);
     else
@@ -102,7 +102,7 @@ void FileCommands::SaveAs() {
         path = folder + (EndsInSeparator(folder) ? "" : "/") + project_.ProjectName + ".dr";
     }
     const auto chosen = dialogs_.SaveFile({Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern unter"), Q(path),
-                                           Q(file_texts::kProjectFilter), 6});
+                                           Q(kProjectFilter), 6});
     if (!chosen) return;
     path = U(*chosen);
     Save();

@@ -55,7 +55,6 @@ inline constexpr const char* kClosingUnsavedTitle = "Beenden";
 inline constexpr const char* kConfirmClosing = "Beenden ?";
 inline constexpr const char* kBadFileName = "NICHT gespeichert: Dateiname inkorrekt";
 inline constexpr const char* kOpenCancelled = "Abbrechen gedrückt";
-inline constexpr const char* kProjectFilter = "KALU-Dateien  *.dr|*.dr";
 }  // namespace file_texts
 
 // "Residente Daten " + name + " löschen?"

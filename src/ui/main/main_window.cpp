@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "model/command_line.h"
 #include "model/startup_files.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/help_request.h"
@@ -25,10 +26,7 @@ constexpr double kDefaultPoints = 8.25;
 
 // The command line as one text: the arguments joined by blanks, without surrounding quotes.
 QString CommandLineText(const QStringList& arguments) {
-    QString text = arguments.join(QLatin1Char(' '));
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        text = text.mid(1, text.size() - 2);
-    return text;
+    return Q(StripSurroundingQuotes(U(arguments.join(QLatin1Char(' ')))));
 }
 
 }  // namespace
