@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/maker_notice.h"
 #include "model/project.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
@@ -14,10 +15,6 @@ class QLabel;
 class QAction;
 
 namespace kalu::ui {
-
-// Wording of the maker's notice on the main window and under printed help texts.
-inline constexpr const char* kMakerNoticeHeading = "Hersteller";
-inline constexpr const char* kMakerNotice = "© vaskotec";
 
 // frmSelect: the start window. Runs the start-up, shows the project summary, carries the menu of
 // file commands and of the other windows; closing it ends the program.

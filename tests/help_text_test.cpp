@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/file_error.h"
+#include "model/help_text.h"
+#include "test_support.h"
+
+namespace kalu {
+namespace {
+
+std::string Lines(int from, int to) {
+    std::string text;
+    for (int i = from; i <= to; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+void ExpectAllEmpty(const HelpText& help, int from, int to) {
+    for (int i = from; i <= to; ++i) EXPECT_EQ(help.lines[static_cast<std::size_t>(i)], "") << "line " << i;
+}
+
+TEST(HelpText, ShortFileEndsWithFourEmptyLines) {
+    const HelpText help = BuildHelpText(Lines(1, 10));
+    EXPECT_EQ(help.display, "Zeile 1\nZeile 2\nZeile 3\nZeile 4\nZeile 5\nZeile 6\nZeile 7\nZeile 8\n"
+                            "Zeile 9\nZeile 10\n\n\n\n\n");
+    EXPECT_EQ(help.lines[10], "Zeile 10");
+    ExpectAllEmpty(help, 0, 0);
+    ExpectAllEmpty(help, 11, 384);
+}
+
+TEST(HelpText, OnlyTheFirst380LinesAreUsed) {
+    const HelpText help = BuildHelpText(Lines(1, 500));
+    std::string shown;
+    for (int i = 1; i <= 380; ++i) shown += "Zeile " + std::to_string(i) + "\n";
+    EXPECT_EQ(help.display, shown);
+    EXPECT_EQ(help.lines[380], "Zeile 380");
+    ExpectAllEmpty(help, 381, 384);
+}
+
+TEST(HelpText, EmptyFileShowsFourEmptyLines) {
+    const HelpText help = BuildHelpText("");
+    EXPECT_EQ(help.display, "\n\n\n\n");
+    ExpectAllEmpty(help, 0, 384);
+}
+
+TEST(HelpText, LongRunsOfEmptyLinesShowAsFourButAreKept) {
+    const HelpText help = BuildHelpText("Absatz 1\r\n" + Repeat("\r\n", 7) + "Absatz 2\r\n");
+    EXPECT_EQ(help.display, "Absatz 1\n\n\n\n\nAbsatz 2\n\n\n\n\n");
+    ExpectAllEmpty(help, 2, 8);
+    EXPECT_EQ(help.lines[9], "Absatz 2");
+
+    // Four empty lines in a row are shown as they are.
+    EXPECT_EQ(BuildHelpText("a\n\n\n\n\nb").display, "a\n\n\n\n\nb\n\n\n\n\n");
+}
+
+TEST(HelpText, LineEndsAndCharacterSets) {
+    // LF alone and CR alone end lines too; a Windows-1252 file is decoded, blanks stay.
+    const HelpText help = BuildHelpText("erste\nzweite\rdritte\r\n  W\xE4rme  ");
+    EXPECT_EQ(help.lines[1], "erste");
+    EXPECT_EQ(help.lines[2], "zweite");
+    EXPECT_EQ(help.lines[3], "dritte");
+
+    test::TempDir dir;
+    test::WriteBytes(dir.File("1_Info.hlp"), "  W\xE4rme  \r\n\xC3\xBC");
+    EXPECT_EQ(LoadHelpText(dir.File("1_Info.hlp")).lines[1], "  W\xC3\xA4rme  ");
+    test::WriteBytes(dir.File("2_x.hlp"), "  W\xC3\xA4rme\r\n");
+    EXPECT_EQ(LoadHelpText(dir.File("2_x.hlp")).lines[1], "  W\xC3\xA4rme");
+}
+
+TEST(HelpText, BinaryAndVeryLongLinesAreRead) {
+    std::string binary;
+    for (int i = 0; i < 5000; ++i) binary += static_cast<char>(i * 37 % 256);
+    const HelpText help = BuildHelpText(binary);
+    EXPECT_FALSE(help.display.empty());
+
+    const std::string longLine(1 << 20, 'x');
+    const HelpText wide = BuildHelpText(longLine + "\r\nkurz\r\n");
+    EXPECT_EQ(wide.lines[1].size(), longLine.size());
+    EXPECT_EQ(wide.lines[2], "kurz");
+}
+
+TEST(HelpText, MissingFileNamesThePath) {
+    test::TempDir dir;
+    try {
+        LoadHelpText(dir.File("fehlt.hlp"));
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Message(kStartupOpenFailure),
+                  "Fehler beim Oeffnen von " + dir.File("fehlt.hlp") + ": Datei nicht gefunden");
+    }
+}
+
+}  // namespace
+}  // namespace kalu
