@@ -10,6 +10,8 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/window_registry.h"
 #include "ui/config/config_window.h"
+#include "ui/help/help_window.h"
+#include "ui/help/picture_window.h"
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     kalu::ui::WindowRegistry windows;
     windows.SetFactory(kalu::ui::WindowKind::Configuration,
                        [&] { return new kalu::ui::ConfigWindow(project, dialogs, directory); });
+    windows.SetFactory(kalu::ui::WindowKind::Help, [&] { return new kalu::ui::HelpWindow(project, dialogs); });
+    windows.SetFactory(kalu::ui::WindowKind::Picture, [&] { return new kalu::ui::PictureWindow(project, dialogs); });
 
     kalu::ui::MainWindow window(project, dialogs, windows, directory);
     QStringList arguments = QApplication::arguments();

@@ -1,15 +1,12 @@
 #include "model/item_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "model/file_bytes.h"
 #include "model/file_error.h"
 #include "model/text_codec.h"
 
@@ -26,38 +23,10 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(path, describe::SystemError(errno));
-    const auto fail = [&](const std::string& description) {
-        ::close(fd);
-        throw FileError(path, description);
-    };
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) fail(describe::SystemError(errno));
-    if (S_ISDIR(info.st_mode)) fail(describe::SystemError(EISDIR));
-    if (info.st_size > static_cast<off_t>(ItemReader::kMaxFileSize)) fail(describe::kTooLarge);
-
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(describe::SystemError(errno));
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > ItemReader::kMaxFileSize) fail(describe::kTooLarge);
-    }
-    ::close(fd);
-    return bytes;
-}
-
 }  // namespace
 
 ItemReader ItemReader::Open(const std::string& path) {
-    return ItemReader(DecodeFileText(ReadWholeFile(path)), path);
+    return ItemReader(DecodeFileText(ReadFileBytes(path, kMaxFileSize)), path);
 }
 
 ItemReader::ItemReader(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path)) {}

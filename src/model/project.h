@@ -74,7 +74,7 @@ struct WindowSettings {
     int DesignLeft = 0, DesignTop = 0;
     int OverviewHeight = 0, OverviewLeft = 0, OverviewTop = 0;
     int HelpHeight = 0, HelpWidth = 0, HelpLeft = 0, HelpTop = 0;
-    int HelpFontSize = 0;
+    Single HelpFontSize = 0;
 };
 
 struct Project {

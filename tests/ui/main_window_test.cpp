@@ -385,6 +385,13 @@ private Q_SLOTS:
         project->HelpFile = "/anders.hlp";
         QTest::keyClick(window->windowHandle(), Qt::Key_F1);
         QCOMPARE(helpShown, 2);  // another file: unloaded and loaded again
+
+        // The manual menu offers the help files of the program directory.
+        dialogs->AnswerText(Q(dir->File("3_Handbuch.hlp")));
+        Trigger("mnuManual");
+        QCOMPARE(dialogs->calls.back().file.title, QStringLiteral("KALU-32      Handbuch"));
+        QCOMPARE(Q(project->HelpFile), Q(dir->File("3_Handbuch.hlp")));
+        QCOMPARE(helpShown, 3);
     }
 
     void keptFluidTableSurvivesOpening() {

@@ -165,7 +165,8 @@ private Q_SLOTS:
         WindowRegistry registry;
         QStringList closed;
         int created = 0;
-        const WindowKind kinds[] = {WindowKind::Design, WindowKind::Overview, WindowKind::Help, WindowKind::Configuration};
+        const WindowKind kinds[] = {WindowKind::Design, WindowKind::Overview, WindowKind::Picture, WindowKind::Help,
+                                    WindowKind::Configuration};
         for (WindowKind kind : kinds) {
             registry.SetFactory(kind, [&, kind] {
                 ++created;
@@ -176,16 +177,17 @@ private Q_SLOTS:
             });
             registry.Show(kind);
         }
-        QCOMPARE(created, 4);
+        QCOMPARE(created, 5);
         QWidget* help = registry.Loaded(WindowKind::Help);
         QCOMPARE(registry.Show(WindowKind::Help), help);  // shown again, not loaded again
-        QCOMPARE(created, 4);
+        QCOMPARE(created, 5);
 
         registry.UnloadChildren();
-        QCOMPARE(closed, (QStringList{"0", "1", "2", "3"}));  // configuration, help, overview, design
+        // configuration, help, picture, overview, design
+        QCOMPARE(closed, (QStringList{"0", "1", "2", "3", "4"}));
         QVERIFY(!registry.Loaded(WindowKind::Help));
         registry.Show(WindowKind::Help);
-        QCOMPARE(created, 5);  // loaded anew after closing
+        QCOMPARE(created, 6);  // loaded anew after closing
 
         WindowRegistry empty;
         QVERIFY(!empty.Show(WindowKind::Design));

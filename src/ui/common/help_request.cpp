@@ -1,6 +1,7 @@
 #include "ui/common/help_request.h"
 
 #include "model/startup_files.h"
+#include "ui/common/qt_text.h"
 
 namespace kalu::ui {
 
@@ -10,6 +11,23 @@ void ShowHelpFile(Project& project, WindowRegistry& windows, const std::string& 
     if (project.HelpFile != path) windows.Unload(WindowKind::Help);
     project.HelpFile = path;
     windows.Show(WindowKind::Help);
+}
+
+void ChooseManual(Project& project, Dialogs& dialogs, WindowRegistry& windows, const std::string& programDirectory) {
+    const auto chosen = dialogs.OpenFile({Q(project.Titel) + QStringLiteral("      Handbuch"),
+                                          Q(JoinPath(programDirectory, kManualPattern)), Q(kManualFilter), 4});
+    if (!chosen) return;
+    const QString ending = chosen->right(3).toUpper();
+    const std::string path = U(*chosen);
+    if (project.HelpFile != path && ending == QLatin1String("HLP")) windows.Unload(WindowKind::Help);
+    project.HelpFile = path;
+    if (ending != QLatin1String("BMP")) {
+        windows.Show(WindowKind::Help);
+        return;
+    }
+    // The picture window always loads the picture anew.
+    windows.Unload(WindowKind::Picture);
+    windows.Show(WindowKind::Picture);
 }
 
 }  // namespace kalu::ui

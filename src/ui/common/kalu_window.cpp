@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "ui/common/key_preview.h"
 #include "ui/common/twips.h"
@@ -31,6 +32,13 @@ KaluWindow::~KaluWindow() = default;
 void KaluWindow::SetClientSizeTwips(int width, int height) {
     client_->setFixedSize(TwipsSize(width, height));
     adjustSize();
+}
+
+int KaluWindow::OuterWidthTwips() const { return Twips(width()) + kFrameWidthTwips; }
+int KaluWindow::OuterHeightTwips() const { return Twips(height()) + kFrameHeightTwips; }
+
+void KaluWindow::ResizeOuterTwips(int width, int height) {
+    resize(std::max(0, Px(width - kFrameWidthTwips)), std::max(0, Px(height - kFrameHeightTwips)));
 }
 
 bool KaluWindow::PreviewKey(QKeyEvent*) { return false; }

@@ -23,7 +23,17 @@ public:
     // The area that controls are placed on, in twips through Px().
     QWidget* client() const { return client_; }
 
+    // Outer sizes in twips as the windows were designed: the client area plus a frame of 120
+    // twips across and 585 down. The rules that lay out a resizable window are stated for these
+    // sizes, so its controls come out as designed whatever frame the window manager draws.
+    static constexpr int kFrameWidthTwips = 120;
+    static constexpr int kFrameHeightTwips = 585;
+    int OuterWidthTwips() const;
+    int OuterHeightTwips() const;
+    void ResizeOuterTwips(int width, int height);
+
 protected:
+    // A window of fixed size.
     void SetClientSizeTwips(int width, int height);
 
     // Sees every key press meant for this window before its controls; true consumes it.

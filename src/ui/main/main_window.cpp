@@ -122,7 +122,7 @@ void MainWindow::BuildMenu() {
     add(bar, "mnuAuslegung", QStringLiteral("&Auslegung"), QKeySequence(), [this] { windows_.Show(WindowKind::Design); });
     add(bar, "mnuBenutz", QStringLiteral("&Konfigurieren"), QKeySequence(),
         [this] { windows_.Show(WindowKind::Configuration); });
-    add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { Q_EMIT ManualRequested(); });
+    add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, dialogs_, windows_, programDirectory_); });
 }
 
 bool MainWindow::Start(const QStringList& arguments) {

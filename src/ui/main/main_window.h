@@ -32,9 +32,6 @@ public:
     FileCommands& fileCommands() { return fileCommands_; }
     QString statusLine() const;
 
-Q_SIGNALS:
-    void ManualRequested();
-
 protected:
     bool PreviewKey(QKeyEvent* event) override;
     void Activated() override;

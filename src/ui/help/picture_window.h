@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/project.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/kalu_window.h"
+
+namespace kalu::ui {
+
+// Shows the picture file named by HelpFile, as chosen in the manual menu, at its own size with
+// scroll bars when it is larger than the screen allows. Esc closes it.
+class PictureWindow : public KaluWindow {
+    Q_OBJECT
+
+public:
+    PictureWindow(Project& project, Dialogs& dialogs);
+};
+
+// The description when a file holds no picture that can be shown.
+inline constexpr const char* kNotAPicture = "Kein lesbares Bild";
+
+}  // namespace kalu::ui
