@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "calc/calc_fault.h"
 #include "model/file_error.h"
 #include "model/help_text.h"
+#include "model/startup_files.h"
 #include "test_support.h"
 
 namespace kalu {
@@ -94,6 +97,53 @@ TEST(HelpText, MissingFileNamesThePath) {
         EXPECT_EQ(error.Message(kStartupOpenFailure),
                   "Fehler beim Oeffnen von " + dir.File("fehlt.hlp") + ": Datei nicht gefunden");
     }
+}
+
+// The whole text with every run of blanks and line ends made one blank, so a phrase can be found
+// across a line break.
+std::string Flowing(const HelpText& help) {
+    std::istringstream words(help.display);
+    std::string word, text;
+    while (words >> word) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+class BundledHelpText : public ::testing::TestWithParam<const char*> {};
+
+// Everything of a bundled text is shown and printed: it fits into 380 lines, its lines fit the
+// viewer and the page, and no five empty lines end the printout early.
+TEST_P(BundledHelpText, IsShownAndPrintedWhole) {
+    const std::string path = JoinPath(test::ExecutableDirectory(), GetParam());
+    const std::string bytes = test::ReadBytes(path);
+    ASSERT_FALSE(bytes.empty()) << path;
+    const HelpText help = LoadHelpText(path);
+
+    int last = kHelpLinesUsed;
+    while (last > 0 && help.lines[static_cast<std::size_t>(last)].empty()) --last;
+    EXPECT_LT(last, kHelpLinesUsed - 5) << "the text reaches the end of what the viewer reads";
+    int emptyRun = 0;
+    for (int i = 1; i <= last; ++i) {
+        const std::string& line = help.lines[static_cast<std::size_t>(i)];
+        EXPECT_LT(line.size(), 100u) << "line " << i;
+        emptyRun = line.empty() ? emptyRun + 1 : 0;
+        EXPECT_LT(emptyRun, 5) << "line " << i << " ends the printed text";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, BundledHelpText,
+                         ::testing::Values("1_Info.hlp", "2_Wärmeübertrager.hlp", "3_Handbuch.hlp"));
+
+TEST(BundledHelpText, HeatExchangerHelpExplainsEveryMessage) {
+    const std::string text =
+        Flowing(LoadHelpText(JoinPath(test::ExecutableDirectory(), "2_Wärmeübertrager.hlp")));
+    const std::string messages[] = {
+        "Di <-> De ??", "Material ??", "Fluid ??", "Temperaturen ??", "qm,1 ??", "Fh2,cor ??",
+        "Iteration gescheitert", "Iteration ungenau", "Tstoffwert Fluid 1 zu tief", "Tstoffwert Fluid 1 zu hoch",
+        "Tstoffwert Fluid 1 soll", "Tstoffwert Fluid 2 zu tief", "Tstoffwert Fluid 2 zu hoch",
+        "Tstoffwert Fluid 2 soll", std::string("Fehler ") + fault::kDivisionByZero,
+        std::string("Fehler ") + fault::kOverflow, std::string("Fehler ") + fault::kInvalidArgument,
+        std::string("Fehler ") + fault::kIndexOutOfRange};
+    for (const std::string& message : messages) EXPECT_NE(text.find(message), std::string::npos) << message;
 }
 
 }  // namespace
