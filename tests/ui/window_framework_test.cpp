@@ -1,5 +1,6 @@
 // The framework every window uses: twips, colours, fonts, file filters, the cancel button, the
 // key preview, activation and the registry of secondary windows.
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -156,6 +157,16 @@ private Q_SLOTS:
         second.show();
         second.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&second));
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        QCOMPARE(first.activations, before + 1);
+
+        // Back from a message box or dialog: no switch between the program's windows.
+        QDialog box(&first);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.close();
         first.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&first));
         QCOMPARE(first.activations, before + 1);

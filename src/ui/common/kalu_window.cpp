@@ -1,11 +1,13 @@
 #include "ui/common/kalu_window.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
 
+#include "ui/common/activation_history.h"
 #include "ui/common/key_preview.h"
 #include "ui/common/twips.h"
 
@@ -25,6 +27,7 @@ KaluWindow::KaluWindow(QWidget* parent) : QMainWindow(parent), client_(new QWidg
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cancelButton_, &QPushButton::click);
     KeyPreview::EnsureInstalled();
+    ActivationHistory::EnsureInstalled();
 }
 
 KaluWindow::~KaluWindow() = default;
@@ -43,9 +46,18 @@ void KaluWindow::ResizeOuterTwips(int width, int height) {
 
 bool KaluWindow::PreviewKey(QKeyEvent*) { return false; }
 
+// Coming back from a message box, a file or printer dialog, or from another application is no
+// switch between the program's windows and refreshes nothing; otherwise a dialog that reports a
+// failure of the refresh would come back at once.
+bool KaluWindow::IsSwitchFromAnotherWindow() const {
+    QWidget* previous = ActivationHistory::Previous();
+    if (!previous) return true;
+    return previous != this && !qobject_cast<QDialog*>(previous);
+}
+
 bool KaluWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate) Activated();
+    if (event->type() == QEvent::WindowActivate && IsSwitchFromAnotherWindow()) Activated();
     return handled;
 }
 

@@ -38,13 +38,15 @@ protected:
 
     // Sees every key press meant for this window before its controls; true consumes it.
     virtual bool PreviewKey(QKeyEvent* event);
-    // Runs each time the window becomes the active window.
+    // Runs each time the window becomes the active window coming from another window of the
+    // program (or at its first showing).
     virtual void Activated() {}
 
     bool event(QEvent* event) override;
 
 private:
     friend class KeyPreview;
+    bool IsSwitchFromAnotherWindow() const;
 
     QWidget* client_;
     QPushButton* cancelButton_;
