@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(first.activations, before + 1);
 
         // Back from a message box or dialog: no switch between the program's windows.
-        QDialog box(&first);
+        QDialog box;
         box.show();
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
