@@ -111,6 +111,17 @@ TEST(PlainText, ShortestTextWithAtMostSevenDigits) {
     EXPECT_EQ(PlainText(21.6f, '.'), "21.6");
 }
 
+// Rounded results are doubles and show with up to fifteen digits: 123456.78 keeps its cents.
+TEST(PlainText, DoublesShowFifteenDigits) {
+    EXPECT_EQ(PlainTextDouble(RoundTo2(45.678f), ','), "45,68");
+    EXPECT_EQ(PlainTextDouble(RoundTo2(123456.78), ','), "123456,78");
+    EXPECT_EQ(PlainTextDouble(RoundWhole(0.1f * 3600.0), ','), "360");
+    EXPECT_EQ(PlainTextDouble(RoundTo2(-3.005), '.'), "-3");
+    EXPECT_EQ(PlainTextDouble(12345678901234.0, '.'), "12345678901234");
+    EXPECT_EQ(PlainTextDouble(1e15, '.'), "1E+15");
+    EXPECT_EQ(PlainTextDouble(0.0, ','), "0");
+}
+
 TEST(FileNumberText, Forms) {
     EXPECT_EQ(FileNumberText(0.5f), "0.5");
     EXPECT_EQ(FileNumberText(-0.5f), "-0.5");

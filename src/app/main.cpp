@@ -10,6 +10,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/window_registry.h"
 #include "ui/config/config_window.h"
+#include "ui/design/design_window.h"
 #include "ui/help/help_window.h"
 #include "ui/help/picture_window.h"
 #include "ui/main/main_window.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     windows.SetFactory(kalu::ui::WindowKind::Configuration,
                        [&] { return new kalu::ui::ConfigWindow(project, dialogs, directory); });
     windows.SetFactory(kalu::ui::WindowKind::Help, [&] { return new kalu::ui::HelpWindow(project, dialogs); });
+    windows.SetFactory(kalu::ui::WindowKind::Design,
+                       [&] { return new kalu::ui::DesignWindow(project, dialogs, windows, directory); });
     windows.SetFactory(kalu::ui::WindowKind::Picture, [&] { return new kalu::ui::PictureWindow(project, dialogs); });
 
     kalu::ui::MainWindow window(project, dialogs, windows, directory);

@@ -18,7 +18,8 @@ struct DecimalDigits {
 };
 
 // Shortest round-trip digits of value, or its digits rounded to maxDigits when more are needed.
-DecimalDigits ToDigits(Single value, int maxDigits) {
+template <typename Real>
+DecimalDigits ToDigits(Real value, int maxDigits) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string_view text(buffer, result.ptr - buffer);
@@ -41,11 +42,11 @@ DecimalDigits ToDigits(Single value, int maxDigits) {
     return d;
 }
 
-// Plain notation for exponents -5 < e < 7, else "1.5E+07" / "1E-05".
-std::string Render(const DecimalDigits& d, char separator) {
+// Plain notation for exponents -5 < e < plainLimit, else "1.5E+07" / "1E-05".
+std::string Render(const DecimalDigits& d, int plainLimit, char separator) {
     std::string out = d.negative ? "-" : "";
     const std::string& digits = d.digits;
-    if (d.exponent >= 7 || d.exponent <= -5) {
+    if (d.exponent >= plainLimit || d.exponent <= -5) {
         out += digits[0];
         if (digits.size() > 1) out += separator + digits.substr(1);
         char exponent[16];
@@ -58,9 +59,12 @@ std::string Render(const DecimalDigits& d, char separator) {
     return out + digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
 }
 
-std::string NumberText(Single value, int maxDigits, char separator) {
+// Singles show plainly up to seven integer digits, doubles up to fifteen.
+template <typename Real>
+std::string NumberText(Real value, int maxDigits, char separator) {
     if (value == 0 || !std::isfinite(value)) return "0";
-    return Render(ToDigits(value, maxDigits), separator);
+    constexpr int plainLimit = sizeof(Real) == sizeof(float) ? 7 : 15;
+    return Render(ToDigits(value, maxDigits), plainLimit, separator);
 }
 
 // value with exactly `decimals` decimals, the way the pattern "#0.00" renders it. Halves round
@@ -116,6 +120,8 @@ Single MinOf(Single a, Single b, Single c) {
 }
 
 std::string PlainText(Single value, char separator) { return NumberText(value, 7, separator); }
+
+std::string PlainTextDouble(double value, char separator) { return NumberText(value, 15, separator); }
 
 std::string FileNumberText(Single value) { return NumberText(value, 9, '.'); }
 

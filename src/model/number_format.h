@@ -18,6 +18,8 @@ Single MinOf(Single a, Single b, Single c);
 // The plain text of a number on screen: the shortest text with at most seven significant digits
 // that gives back the single value (seven rounded digits when no shorter text does).
 std::string PlainText(Single value, char separator);
+// The same for a double-precision value, with at most fifteen significant digits.
+std::string PlainTextDouble(double value, char separator);
 
 // The text of a single value in a file: the shortest text that reads back to the same single
 // value (up to nine significant digits), with a period.

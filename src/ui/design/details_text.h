@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "model/project.h"
+
+namespace kalu::ui {
+
+// The texts of the design window's details block: fluid 1 (16 lines), fluid 2 (13 lines), the
+// tube (4 lines), each line ended by a line feed, and the one line of friction values.
+struct DetailsText {
+    std::string fluid1;
+    std::string fluid2;
+    std::string tube;
+    std::string friction;
+};
+
+DetailsText BuildDetails(const HeatExchanger& slot, char separator);
+
+}  // namespace kalu::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/project.h"
+
+namespace kalu::ui {
+
+// The sum by which the design window notices changed inputs: five groups, each added in double
+// precision and the running sum rounded to single precision after each. It holds Lam and K,
+// which the calculation copies from the material row, rather than the row itself.
+Single InputChecksum(const HeatExchanger& slot);
+
+// The threshold above which two sums differ.
+inline constexpr Single kChecksumTolerance = 0.001f;
+
+}  // namespace kalu::ui
