@@ -16,6 +16,7 @@
 #include "ui/common/twips.h"
 #include "ui/design/design_window.h"
 #include "ui/design/focus_signals.h"
+#include "ui/design/input_checksum.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
@@ -161,6 +162,265 @@ private Q_SLOTS:
         QCOMPARE(Text("lblMelo"), Q(expected.hintLine.text));
         QCOMPARE(Text("lblMeld"), QString());
         QCOMPARE(project->Modified, kTrue);
+    }
+
+    void numbersFollowTheUserSettings() {
+        Open(1);
+        Type("txtDia", QStringLiteral("12,5"));
+        QCOMPARE(Slot().Dia, 12.5f);  // stored at once, before leaving
+        Type("txtDia", QStringLiteral("1.234,5"));
+        QCOMPARE(Slot().Dia, 1234.5f);
+        Type("txtDia", QStringLiteral("abc"));
+        QCOMPARE(Slot().Dia, 0.0f);
+        Type("txtDia", QStringLiteral("1e39"));
+        QCOMPARE(Slot().Dia, 0.0f);  // beyond the range of a single
+        Type("txtDia", QString());
+        QCOMPARE(Slot().Dia, 0.0f);
+        Tab();
+        QCOMPARE(Box("txtDia")->text(), QStringLiteral("0"));
+        QVERIFY(Text("lblMeld").startsWith(QStringLiteral(" Di <-> De ??    qm,1 ??   ")));
+        QCOMPARE(Background(Label("lblMeld"), QPalette::Window), BgrColor(kErrorLineColor));
+        QCOMPARE(Slot().Status, kFalse);
+        QCOMPARE(Text("lblPhi"), QStringLiteral("     0,0"));
+    }
+
+    void tubeCountReadsTheLeadingNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("3") << "3" << 3 << "3";
+        QTest::newRow("2.5 to even") << "2.5" << 2 << "2";
+        QTest::newRow("3.5 to even") << "3.5" << 4 << "4";
+        QTest::newRow("comma ends the number") << "2,5" << 2 << "2";
+        QTest::newRow("40000 ignored") << "40000" << 5 << "5";
+        QTest::newRow("empty gives 1") << "" << 1 << "1";
+        QTest::newRow("letters give 1") << "viele" << 1 << "1";
+    }
+    void tubeCountReadsTheLeadingNumber() {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, shown);
+        project->slots[1].Par = 5;
+        Open(1);
+        // Pasted at once: typed key by key, "40000" would pass through 4000.
+        QTest::mouseClick(Box("txtPar"), Qt::LeftButton);
+        Box("txtPar")->selectAll();
+        Box("txtPar")->insert(typed);
+        Tab();
+        QCOMPARE(int{Slot().Par}, stored);
+        QCOMPARE(Box("txtPar")->text(), shown);
+    }
+
+    void typedEmptyTubeCountGoesIntoTheCalculationAsZero() {
+        Open(1);
+        Type("txtPar", QString());
+        QCOMPARE(Slot().Par, Int16(0));
+        Tab();
+        // The calculation saw no tubes; the redraw then puts in 1.
+        QCOMPARE(Slot().L, 0.0f);
+        QCOMPARE(Slot().Par, Int16(1));
+    }
+
+    void massFlowsAreTakenOnLeaving() {
+        project->slots[1] = test::ReferenceProject(1).slots[1];
+        Open(1);
+        Type("txtQm1", QStringLiteral("1000"));
+        QCOMPARE(Slot().Qm1h, 1000.0f);
+        QCOMPARE(Slot().Qm1, 0.2f);
+        Tab();
+        QVERIFY(qAbs(Slot().Qm1 - 1000.0f / 3600.0f) < 1e-6f);
+        QCOMPARE(Box("txtQm1")->text(), QStringLiteral("1000"));
+
+        Type("txtQm2", QStringLiteral("2000"));
+        QCOMPARE(Slot().Qm2, 0.3f);
+        Tab();
+        QCOMPARE(Slot().Qm2, 2000.0f / 3600.0f);
+    }
+
+    void redrawStoresValuesAsShown() {
+        Open(1);
+        TypeAndLeave("txtT12", QStringLiteral("45,678"));
+        QCOMPARE(Box("txtT12")->text(), QStringLiteral("45,68"));
+        QCOMPARE(Slot().T12, 45.68f);
+
+        project->slots[2] = test::ReferenceProject(1).slots[1];
+        project->slots[2].Qm1 = 0.1f;
+        project->slots[2].Par = 0;
+        project->slots[2].Fh2 = 0;
+        QTest::mouseClick(Button("cmdNext"), Qt::LeftButton);
+        QCOMPARE(window->currentSlot(), Int16(2));
+        QCOMPARE(Box("txtQm1")->text(), QStringLiteral("360"));
+        QCOMPARE(Slot().Qm1h, 360.0f);
+        QCOMPARE(Box("txtPar")->text(), QStringLiteral("1"));
+        QCOMPARE(Slot().Par, Int16(1));
+        QCOMPARE(Box("txtFh2")->text(), QStringLiteral("0,8"));
+        QCOMPARE(Slot().Fh2, 0.8f);
+        // The mass flows given: the outlet temperatures are results, rounded as shown.
+        QCOMPARE(Slot().T12, static_cast<Single>(RoundTo2(Slot().T12)));
+    }
+
+    void calculationTypeEnablesItsBoxes() {
+        Open(1);
+        QVERIFY(Box("txtT12")->isEnabled());
+        QVERIFY(!Box("txtQm1")->isEnabled());
+        QCOMPARE(Background(Box("txtQm2"), QPalette::Base), DesignBackground());
+        Box("txtT21")->setFocus(Qt::TabFocusReason);
+        Tab();
+        QCOMPARE(QApplication::focusWidget(), Box("txtFh2"));
+        Tab();
+        QCOMPARE(QApplication::focusWidget(), Box("txtVtot"));  // qm,1 and qm,2 are skipped
+
+        InputList* type = List("cboCalc");
+        type->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(Slot().Calc, Int16(1));
+        QVERIFY(!Box("txtT12")->isEnabled());
+        QVERIFY(!Box("txtT22")->isEnabled());
+        QVERIFY(Box("txtQm1")->isEnabled());
+        QCOMPARE(Background(Box("txtT22"), QPalette::Base), DesignBackground());
+        QCOMPARE(Background(Box("txtQm1"), QPalette::Base), QColor(Qt::white));
+        // Changing the type calculates nothing until an input is left, but is work to be saved.
+        QCOMPARE(Slot().Iter1, Int16(21));
+        QCOMPARE(project->Modified, kTrue);
+        Box("txtT11")->setFocus(Qt::TabFocusReason);
+        Tab();
+        QCOMPARE(QApplication::focusWidget(), Box("txtT21"));  // T2,out and T1,out are skipped
+        QCOMPARE(Slot().Iter1, Int16(81));
+    }
+
+    void detailsShowTheReferenceCase() {
+        Open(1);
+        QCOMPARE(Text("lblCtr1"), QString());
+        QTest::mouseClick(Button("cmdDetails"), Qt::LeftButton);
+        QVERIFY(window->detailsShown());
+        QCOMPARE(Button("cmdDetails")->text(), QStringLiteral("-Details"));
+        QCOMPARE(Text("lblCtr1"), QStringLiteral("rho1[kg/m3]  983,2\ncp1[J/kgK]  4184\nlambda1[W/mK]  0,654\n"
+                                                 "eta1[Pas]  0,000467\nPr1      2,99\n\n\nLc1[m]  0,0216\n"
+                                                 "Tf1[°C]   64,9\nTw1[°C]   63,3\nRe       86253\nNu1     364,1\n"
+                                                 "Ø1 [W]   28591\n\n\nIter   21    1\n"));
+        QCOMPARE(Text("lblCtr2"), QStringLiteral("rho2[kg/m3]  992,2\ncp2[J/kgK]  4179\nbeta2[1/K]  0,00039\n"
+                                                 "lambda2[W/mK]  0,631\neta2[Pas]  0,000653\nPr2      4,32\n\n"
+                                                 "Lc2[m]  0,0423\nTf2[°C]   42,5\nTw2[°C]   62,5\n"
+                                                 "Ra      57499504\nNu2      60,2\nØ2 [W]   28710\n"));
+        QCOMPARE(Text("lblVrtot"), QStringLiteral("L [m]       23,7\nVi,tot [m3]     0,009\nlam [W/mK]   50\nk [mm]     0,05\n"));
+        QCOMPARE(Text("lblPdyn"), QStringLiteral("pdyn[Pa]  1768        lamda  0,0261        R[Pa/m]  2137"));
+        QVERIFY(Label("lblDt")->isVisible());
+        QVERIFY(Label("lbDt")->isVisible());
+        QCOMPARE(Text("lblDt"), QStringLiteral("     0,4"));
+
+        QTest::mouseClick(Button("cmdDetails"), Qt::LeftButton);
+        QCOMPARE(Button("cmdDetails")->text(), QStringLiteral("Details"));
+        QCOMPARE(Text("lblCtr2"), QString());
+        QCOMPARE(Text("lblPdyn"), QString());
+        QVERIFY(!Label("lblDt")->isVisible());
+    }
+
+    void navigationStopsAtTheEnds() {
+        Open(1);
+        QTest::mouseClick(Button("cmdPrev"), Qt::LeftButton);
+        QCOMPARE(window->currentSlot(), Int16(1));
+        QVERIFY(Box("txtTsbez")->hasFocus());
+        QCOMPARE(Box("txtR")->text(), QStringLiteral(" 1"));
+
+        // An edit pending in a box belongs to the slot it was typed in.
+        Type("txtT11", QStringLiteral("75"));
+        QTest::mouseClick(Button("cmdNext"), Qt::LeftButton);
+        QCOMPARE(window->currentSlot(), Int16(2));
+        QCOMPARE(project->slots[1].T11, 75.0f);
+        QVERIFY(project->slots[1].Tf1 > 65.0f);  // calculated with the new inlet temperature
+        QCOMPARE(project->Modified, kTrue);
+        QCOMPARE(Box("txtR")->text(), QStringLiteral(" 2"));
+        QCOMPARE(Box("txtT11")->text(), QStringLiteral("0"));
+
+        project->SelectedWt = 50;
+        window->close();
+        Open(50);
+        QTest::mouseClick(Button("cmdNext"), Qt::LeftButton);
+        QCOMPARE(window->currentSlot(), Int16(50));
+        QVERIFY(Box("txtTsbez")->hasFocus());
+        QTest::mouseClick(Button("cmdPrev"), Qt::LeftButton);
+        QCOMPARE(window->currentSlot(), Int16(49));
+
+        // The two arrows turn cyan while they have the focus.
+        Button("cmdNext")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Background(Button("cmdNext"), QPalette::Button), QColor(0, 255, 255));
+        Box("txtT11")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Background(Button("cmdNext"), QPalette::Button), DesignBackground());
+    }
+
+    void requestedSlotIsUsedOnce() {
+        Open(7);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(window->currentSlot(), Int16(7));
+
+        project->SelectedWt = 3;
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        windows->Show(WindowKind::Design);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(window->currentSlot(), Int16(3));
+        QCOMPARE(project->SelectedWt, Int16(0));
+    }
+
+    void modificationsAreNoticed() {
+        Open(1);
+        TypeAndLeave("txtT11", QStringLiteral("70"));  // the same value again
+        QCOMPARE(project->Modified, kFalse);
+        project->slots[0].Status = kTrue;
+        TypeAndLeave("txtTsbez", QStringLiteral("REFERENZ"));  // only the letter case differs
+        QCOMPARE(project->Modified, kTrue);
+        QCOMPARE(project->slots[0].Status, kFalse);
+    }
+
+    void editPendingAtClosingIsCalculatedAndCounted() {
+        Open(1);
+        Type("txtT11", QStringLiteral("80"));
+        QCOMPARE(project->Modified, kFalse);
+        window->close();
+        QCOMPARE(project->Modified, kTrue);
+        QVERIFY(project->slots[1].Dtm > 25.0f);  // 22.4 K before
+    }
+
+    void rowsBeyondTheTablesAreKeptUntilChosen() {
+        project->slots[1].Material = 40;  // an empty row of the table
+        project->slots[1].Fluid1 = 200;   // no row of the table at all
+        Open(1);
+        const auto& calls = dialogs->calls;
+        QVERIFY(!calls.empty());
+        QCOMPARE(calls.front().text, QStringLiteral("Fehler Index außerhalb des gültigen Bereichs"));
+        QCOMPARE(List("cboMaterial")->currentIndex(), -1);
+        QCOMPARE(List("cboFluid1")->currentIndex(), -1);
+        List("cboMaterial")->setFocus(Qt::TabFocusReason);
+        Tab();
+        QCOMPARE(Slot().Material, Int16(40));
+        QCOMPARE(Slot().Fluid1, Int16(200));
+        Choose("cboFluid1", 0);
+        QCOMPARE(Slot().Fluid1, Int16(0));
+    }
+
+    void helpKeyAndOverviewButton() {
+        Open(1);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCOMPARE(helpShown, 1);
+        QCOMPARE(Q(project->HelpFile), QStringLiteral("/prog/2_Wärmeübertrager.hlp"));
+        QTest::mouseClick(Button("cmdVerz"), Qt::LeftButton);
+        QCOMPARE(overviewShown, 1);
+    }
+
+    void positionIsRememberedEdgeByEdge() {
+        project->windows.DesignLeft = 0;
+        project->windows.DesignTop = 1500;
+        Open(1);
+        QCOMPARE(window->y(), Px(1500));
+        window->move(Px(3000), Px(2250));
+        window->close();
+        QCOMPARE(project->windows.DesignLeft, 3000);
+        QCOMPARE(project->windows.DesignTop, 2250);
     }
 };
 
