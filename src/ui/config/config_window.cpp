@@ -10,6 +10,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/twips.h"
+#include "ui/common/widget_colors.h"
 
 namespace kalu::ui {
 
@@ -47,10 +48,7 @@ ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, std::string progr
     lblHlz_ = new QLabel(client());
     lblHlz_->setObjectName(QStringLiteral("lblHlz"));
     lblHlz_->setGeometry(TwipsRect(240, 5040, 11415, 255));
-    lblHlz_->setAutoFillBackground(true);
-    QPalette white = lblHlz_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblHlz_->setPalette(white);
+    PaintBackground(lblHlz_, Qt::white);
 
     cancelButton()->setText(QStringLiteral("&X"));
     setTabOrder(txtPathDruvex_, cmdSave_);

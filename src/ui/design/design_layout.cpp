@@ -5,6 +5,7 @@
 #include "ui/common/designed_font.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
+#include "ui/common/widget_colors.h"
 #include "ui/design/design_schematic.h"
 #include "ui/design/design_window.h"
 #include "ui/design/focus_signals.h"
@@ -116,10 +117,7 @@ void DesignWindow::BuildDecoration() {
     lblHlz_ = new QLabel(client());
     lblHlz_->setObjectName(QStringLiteral("lblHlz"));
     lblHlz_->setGeometry(TwipsRect(480, 10320, 10935, 255));
-    lblHlz_->setAutoFillBackground(true);
-    QPalette white = lblHlz_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    lblHlz_->setPalette(white);
+    PaintBackground(lblHlz_, Qt::white);
 
     lblMeld_ = new QLabel(client());
     lblMeld_->setObjectName(QStringLiteral("lblMeld"));
@@ -128,7 +126,7 @@ void DesignWindow::BuildDecoration() {
     lblMelo_->setObjectName(QStringLiteral("lblMelo"));
     lblMelo_->setGeometry(TwipsRect(5760, 10080, 5655, 240));
     for (QLabel* line : {lblMeld_, lblMelo_}) {
-        line->setAutoFillBackground(true);
+        PaintBackground(line, DesignBackground());
         line->setFont(WindowFont());
     }
 }
@@ -168,9 +166,7 @@ void DesignWindow::BuildControls() {
     txtR_->setFixedHeight(Px(360));
     txtR_->setReadOnly(true);
     txtR_->setFocusPolicy(Qt::NoFocus);
-    QPalette own = txtR_->palette();
-    own.setColor(QPalette::Base, DesignBackground());
-    txtR_->setPalette(own);
+    SetRoleColor(txtR_, QPalette::Base, DesignBackground());
 
     numericBoxes_ = {{txtAetot_, &HeatExchanger::Aetot}, {txtDia_, &HeatExchanger::Dia},
                      {txtDe_, &HeatExchanger::De},       {txtT11_, &HeatExchanger::T11},

@@ -14,6 +14,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/remembered_position.h"
 #include "ui/common/twips.h"
+#include "ui/common/widget_colors.h"
 #include "ui/design/details_text.h"
 #include "ui/design/focus_signals.h"
 #include "ui/design/input_checksum.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr const char* kHelpHint = " F1 = Hilfe";
 
 QColor Cyan() { return QColor(0, 255, 255); }
-
-void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
-    QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) palette.setColor(group, role, color);
-    widget->setPalette(palette);
-}
 
 QString Plain(Single value) { return Q(PlainText(value, DecimalSeparator())); }
 QString PlainDouble(double value) { return Q(PlainTextDouble(value, DecimalSeparator())); }
@@ -53,8 +48,7 @@ DesignWindow::DesignWindow(Project& project, Dialogs& dialogs, WindowRegistry& w
     setObjectName(QStringLiteral("frmAuslegung"));
     setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 8.25));
     SetClientSizeTwips(11760, 10815);
-    client()->setAutoFillBackground(true);
-    SetBackground(client(), QPalette::Window, DesignBackground());
+    PaintBackground(client(), DesignBackground());
 
     BuildDecoration();
     BuildControls();
@@ -113,7 +107,7 @@ void DesignWindow::Entered(QWidget* input, Qt::FocusReason reason) {
         box->setSelection(0, std::min<int>(9, static_cast<int>(box->text().size())));
         return;
     }
-    SetBackground(txtTsbez_, QPalette::Base, Cyan());
+    SetRoleColor(txtTsbez_, QPalette::Base, Cyan());
     ShowResults();
     Calculate();
     ShowResults();
@@ -128,7 +122,7 @@ void DesignWindow::Left(QWidget* input, Qt::FocusReason reason) {
 void DesignWindow::LeaveStep(QWidget* input) {
     HeatExchanger& slot = Slot();
     if (input == txtTsbez_) {
-        SetBackground(txtTsbez_, QPalette::Base, Qt::white);
+        SetRoleColor(txtTsbez_, QPalette::Base, Qt::white);
     } else if (input == txtQm1_) {
         slot.Qm1 = slot.Qm1h / 3600.0f;
     } else if (input == txtQm2_) {
@@ -164,7 +158,7 @@ void DesignWindow::ShowMessageLines(const CalcOutcome& outcome) {
         const QColor color = message.color == LineColor::Red      ? BgrColor(kErrorLineColor)
                              : message.color == LineColor::Orange ? BgrColor(kHintLineColor)
                                                                   : DesignBackground();
-        SetBackground(line, QPalette::Window, color);
+        SetRoleColor(line, QPalette::Window, color);
     };
     show(lblMeld_, outcome.errorLine);
     show(lblMelo_, outcome.hintLine);
@@ -210,7 +204,7 @@ void DesignWindow::WriteBox(InputBox* box, const QString& text) {
 
 void DesignWindow::SetBoxEnabled(InputBox* box, bool enabled) {
     box->setEnabled(enabled);
-    SetBackground(box, QPalette::Base, enabled ? palette().color(QPalette::Active, QPalette::Base) : DesignBackground());
+    SetRoleColor(box, QPalette::Base, enabled ? palette().color(QPalette::Active, QPalette::Base) : DesignBackground());
 }
 
 void DesignWindow::ShowResults() {
@@ -305,8 +299,8 @@ bool DesignWindow::PreviewKey(QKeyEvent* event) {
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmdPrev_ || watched == cmdNext_) {
         auto* button = static_cast<QPushButton*>(watched);
-        if (event->type() == QEvent::FocusIn) SetBackground(button, QPalette::Button, Cyan());
-        if (event->type() == QEvent::FocusOut) SetBackground(button, QPalette::Button, DesignBackground());
+        if (event->type() == QEvent::FocusIn) SetRoleColor(button, QPalette::Button, Cyan());
+        if (event->type() == QEvent::FocusOut) SetRoleColor(button, QPalette::Button, DesignBackground());
     }
     return KaluWindow::eventFilter(watched, event);
 }

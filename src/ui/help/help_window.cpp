@@ -13,6 +13,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/remembered_position.h"
 #include "ui/common/twips.h"
+#include "ui/common/widget_colors.h"
 #include "ui/help/qt_text_printer.h"
 
 namespace kalu::ui {
@@ -38,10 +39,7 @@ HelpWindow::HelpWindow(Project& project, Dialogs& dialogs) : project_(project), 
     setObjectName(QStringLiteral("frmHlp"));
     setWindowTitle(Q(project_.Titel) + QStringLiteral("      Hilfe      ") + Q(project_.HelpFile));
     resize(TwipsSize(kDesignedWidth, kDesignedHeight));
-    client()->setAutoFillBackground(true);
-    QPalette white = client()->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client()->setPalette(white);
+    PaintBackground(client(), Qt::white);
 
     txtHlp_ = new QPlainTextEdit(client());
     txtHlp_->setObjectName(QStringLiteral("txtHlp"));
