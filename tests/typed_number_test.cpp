@@ -40,5 +40,14 @@ TEST(TubeCountFromText, RoundsHalvesToEvenBelow32000) {
     for (const auto& c : cases) EXPECT_EQ(TubeCountFromText(c.text), c.count) << '"' << c.text << '"';
 }
 
+TEST(SlotNumberFromText, RoundsHalvesToEvenWithin16Bits) {
+    const TubeCase cases[] = {
+        {"8.5", 8},   {"9.5", 10},  {"12abc", 12},     {"abc", 0},        {"0", 0},           {"51", 51},
+        {" \t7", 7}, {"-3", -3},   {"32767", 32767},  {"32767.5", std::nullopt}, {"-32768.4", -32768},
+        {"40000", std::nullopt},    {"1e999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SlotNumberFromText(c.text), c.count) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace kalu

@@ -14,6 +14,7 @@
 #include "ui/help/help_window.h"
 #include "ui/help/picture_window.h"
 #include "ui/main/main_window.h"
+#include "ui/overview/overview_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     windows.SetFactory(kalu::ui::WindowKind::Help, [&] { return new kalu::ui::HelpWindow(project, dialogs); });
     windows.SetFactory(kalu::ui::WindowKind::Design,
                        [&] { return new kalu::ui::DesignWindow(project, dialogs, windows, directory); });
+    windows.SetFactory(kalu::ui::WindowKind::Overview,
+                       [&] { return new kalu::ui::OverviewWindow(project, dialogs, windows, directory); });
     windows.SetFactory(kalu::ui::WindowKind::Picture, [&] { return new kalu::ui::PictureWindow(project, dialogs); });
 
     kalu::ui::MainWindow window(project, dialogs, windows, directory);

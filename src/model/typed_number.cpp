@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace kalu {
@@ -47,6 +48,13 @@ std::optional<Int16> TubeCountFromText(std::string_view text) {
     const double value = LeadingNumber(text);
     if (!(std::fabs(value) < 32000)) return std::nullopt;
     return static_cast<Int16>(std::nearbyint(value));
+}
+
+std::optional<Int16> SlotNumberFromText(std::string_view text) {
+    const double rounded = std::nearbyint(LeadingNumber(text));
+    if (!(rounded >= std::numeric_limits<Int16>::min() && rounded <= std::numeric_limits<Int16>::max()))
+        return std::nullopt;
+    return static_cast<Int16>(rounded);
 }
 
 }  // namespace kalu

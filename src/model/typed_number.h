@@ -18,4 +18,8 @@ double LeadingNumber(std::string_view text);
 // previous value.
 std::optional<Int16> TubeCountFromText(std::string_view text);
 
+// A heat exchanger number typed as text: the leading number rounded to a whole number, halves to
+// the even neighbour. Nothing when it lies beyond the range of a 16-bit integer.
+std::optional<Int16> SlotNumberFromText(std::string_view text);
+
 }  // namespace kalu

@@ -1,0 +1,211 @@
+#include "ui/overview/overview_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "model/number_format.h"
+#include "ui/common/designed_font.h"
+#include "ui/common/help_request.h"
+#include "ui/common/locale_number.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/remembered_position.h"
+#include "ui/common/twips.h"
+#include "ui/common/widget_colors.h"
+#include "ui/overview/overview_lines.h"
+#include "ui/overview/slot_commands.h"
+
+namespace kalu::ui {
+
+namespace {
+
+constexpr int kRemarkLines[] = {kInfoRemark1, kInfoRemark2};
+constexpr const char* kDefaultRemark = "Bemerkung";
+
+// Below this outer height the controls stay where they are.
+constexpr int kSmallestLaidOutHeight = 4200;
+
+QFont FixedPitch() { return DesignedFont(QStringLiteral("Courier New"), 8.25); }
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(TwipsRect(left, 7320, 1575, 315));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* HeadingLine(QWidget* parent, const char* name, int top) {
+    auto* line = new QLineEdit(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setGeometry(TwipsRect(180, top, 11415, 285));
+    line->setReadOnly(true);
+    line->setFrame(false);
+    line->setFocusPolicy(Qt::NoFocus);
+    line->setFont(FixedPitch());
+    line->setTextMargins(0, 0, 0, 0);
+    SetRoleColor(line, QPalette::Base, parent->palette().color(QPalette::Button));
+    return line;
+}
+
+}  // namespace
+
+OverviewWindow::OverviewWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
+    : project_(project), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
+    setObjectName(QStringLiteral("frmStraenge"));
+    setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 8.25));
+    resize(TwipsSize(11760, 8415));
+    BuildControls();
+    cancelButton()->setText(QStringLiteral("&X"));
+
+    const WindowSettings& stored = project_.windows;
+    if (stored.OverviewHeight > 4500) ResizeOuterTwips(OuterWidthTwips(), stored.OverviewHeight);
+    RestorePosition(*this, stored.OverviewLeft, stored.OverviewTop);
+}
+
+void OverviewWindow::BuildControls() {
+    lblHeader_ = new QLabel(client());
+    lblHeader_->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader_->setGeometry(TwipsRect(120, 240, 8775, 255));
+    auto* obco = new QLabel(QStringLiteral("..."), client());
+    obco->setObjectName(QStringLiteral("lblObco"));
+    obco->setGeometry(TwipsRect(9120, 240, 1335, 255));
+    lblDatum_ = new QLabel(client());
+    lblDatum_->setObjectName(QStringLiteral("lblDatum"));
+    lblDatum_->setGeometry(TwipsRect(10680, 240, 1095, 255));
+
+    txtTabko1_ = HeadingLine(client(), "txtTabko1", 720);
+    txtTabko2_ = HeadingLine(client(), "txtTabko2", 960);
+
+    lstRaeume_ = new QListWidget(client());
+    lstRaeume_->setObjectName(QStringLiteral("lstRaeume"));
+    lstRaeume_->setGeometry(TwipsRect(120, 1200, 11535, 5310));
+    lstRaeume_->setFont(FixedPitch());
+    lstRaeume_->setSortingEnabled(false);
+    lstRaeume_->setUniformItemSizes(true);
+    connect(lstRaeume_, &QListWidget::itemDoubleClicked, this, &OverviewWindow::Choose);
+
+    const int remarkTops[] = {6600, 6840};
+    for (std::size_t i = 0; i < txtObj_.size(); ++i) {
+        auto* box = new QLineEdit(client());
+        box->setObjectName(QStringLiteral("txtObj%1").arg(kRemarkLines[i]));
+        box->setGeometry(TwipsRect(480, remarkTops[i], 10815, 285));
+        box->setFont(FixedPitch());
+        box->installEventFilter(this);
+        const int line = kRemarkLines[i];
+        connect(box, &QLineEdit::textChanged, this, [this, line](const QString& text) { project_.ProjectInfo[line] = U(text); });
+        // A remark typed by the user is work that the unsaved-data question protects.
+        connect(box, &QLineEdit::textEdited, this, [this] { project_.Modified = kTrue; });
+        txtObj_[i] = box;
+    }
+
+    cmdDelete_ = Button(client(), "cmdDelete", QStringLiteral("&Löschen WT"), 480);
+    cmdCopy_ = Button(client(), "cmdCopy", QStringLiteral("&Kopieren WT"), 2880);
+    cmdWahl_ = Button(client(), "cmdWahl", QStringLiteral("&Wahl WT"), 5280);
+    cmdWahl_->setDefault(true);
+    cmdPrint_ = Button(client(), "cmdPrint", QStringLiteral("&Drucken..."), 9720);
+    connect(cmdDelete_, &QPushButton::clicked, this, &OverviewWindow::Delete);
+    connect(cmdCopy_, &QPushButton::clicked, this, &OverviewWindow::Copy);
+    connect(cmdWahl_, &QPushButton::clicked, this, &OverviewWindow::Choose);
+
+    lblHlz_ = new QLabel(QStringLiteral(" F1 = Hilfe"), client());
+    lblHlz_->setObjectName(QStringLiteral("lblHlz"));
+    lblHlz_->setGeometry(TwipsRect(480, 7920, 10815, 255));
+    PaintBackground(lblHlz_, Qt::white);
+
+    setTabOrder(lstRaeume_, txtObj_[0]);
+    setTabOrder(txtObj_[0], txtObj_[1]);
+    setTabOrder(txtObj_[1], cmdDelete_);
+    setTabOrder(cmdDelete_, cmdCopy_);
+    setTabOrder(cmdCopy_, cmdWahl_);
+    setTabOrder(cmdWahl_, cmdPrint_);
+}
+
+void OverviewWindow::FillOverview() {
+    lstRaeume_->clear();
+    txtTabko1_->setText(OverviewHeading());
+    txtTabko2_->setText(OverviewUnits());
+    lstRaeume_->addItems(OverviewLines(project_, DecimalSeparator()));
+    lstRaeume_->setCurrentRow(-1);
+    lstRaeume_->clearSelection();
+}
+
+Int16 OverviewWindow::SelectedSlot() const {
+    const QList<QListWidgetItem*> selected = lstRaeume_->selectedItems();
+    return selected.isEmpty() ? Int16{0} : SlotOfLine(selected.first()->text());
+}
+
+void OverviewWindow::Choose() {
+    project_.SelectedWt = SelectedSlot();
+    windows_.Show(WindowKind::Design);
+}
+
+void OverviewWindow::Copy() {
+    if (!CopyHeatExchanger(project_, dialogs_, SelectedSlot())) return;
+    project_.Modified = kTrue;
+    FillOverview();
+}
+
+void OverviewWindow::Delete() {
+    const DeleteOutcome outcome = DeleteHeatExchanger(project_, dialogs_, SelectedSlot());
+    if (outcome == DeleteOutcome::Nothing) return;
+    if (outcome == DeleteOutcome::Deleted) project_.Modified = kTrue;
+    FillOverview();
+}
+
+void OverviewWindow::Activated() {
+    setWindowTitle(Q(project_.Titel) + QStringLiteral("      Uebersicht      ") + Q(project_.ProjectName));
+    lblHeader_->setText(Q(project_.ProjectName));
+    lblDatum_->setText(Q(TodayText()));
+    FillOverview();
+    const std::string& first = project_.ProjectInfo[kInfoRemark1];
+    txtObj_[0]->setText(first.empty() ? QString::fromLatin1(kDefaultRemark) : Q(first));
+    const std::string& second = project_.ProjectInfo[kInfoRemark2];
+    if (!second.empty()) txtObj_[1]->setText(Q(second));
+}
+
+bool OverviewWindow::PreviewKey(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpFile(project_, windows_, programDirectory_, kHeatExchangerHelpFile);
+        return true;
+    }
+    // Enter chooses, as the default button, unless another button has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+        cmdWahl_->click();
+        return true;
+    }
+    return false;
+}
+
+bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    for (QLineEdit* box : txtObj_) {
+        if (watched != box) continue;
+        if (event->type() == QEvent::FocusIn) SetRoleColor(box, QPalette::Base, QColor(0, 255, 255));
+        if (event->type() == QEvent::FocusOut) SetRoleColor(box, QPalette::Base, Qt::white);
+    }
+    return KaluWindow::eventFilter(watched, event);
+}
+
+void OverviewWindow::resizeEvent(QResizeEvent* event) {
+    KaluWindow::resizeEvent(event);
+    const int height = OuterHeightTwips();
+    if (height < kSmallestLaidOutHeight) return;
+    lstRaeume_->resize(lstRaeume_->width(), Px(height - 3690));
+    txtObj_[0]->move(txtObj_[0]->x(), Px(height - 2400));
+    txtObj_[1]->move(txtObj_[1]->x(), Px(height - 2160));
+    for (QPushButton* button : {cmdDelete_, cmdCopy_, cmdWahl_, cmdPrint_}) button->move(button->x(), Px(height - 1680));
+    lblHlz_->move(lblHlz_->x(), Px(height - 1080));
+}
+
+void OverviewWindow::closeEvent(QCloseEvent* event) {
+    WindowSettings& stored = project_.windows;
+    stored.OverviewHeight = OuterHeightTwips();
+    StorePosition(*this, stored.OverviewLeft, stored.OverviewTop);
+    KaluWindow::closeEvent(event);
+}
+
+}  // namespace kalu::ui
