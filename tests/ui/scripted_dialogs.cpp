@@ -42,7 +42,10 @@ std::optional<QString> ScriptedDialogs::SaveFile(const ui::FileDialogRequest& re
 bool ScriptedDialogs::ChoosePrinter(QPrinter& printer) {
     const auto answer = Next({QStringLiteral("printer"), {}, {}, ui::BoxIcon::None, ui::DefaultButton::Yes, {}});
     if (!answer) return false;
-    if (!answer->isEmpty()) {  // a path: print into that PDF file
+    if (answer->startsWith(QLatin1String("queue:"))) {  // a print queue of the system, by name
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(answer->mid(6));
+    } else if (!answer->isEmpty()) {  // a path: print into that PDF file
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*answer);
     }

@@ -26,7 +26,8 @@ class ScriptedDialogs : public ui::Dialogs {
 public:
     void AnswerYes() { answers_.push_back({true, QStringLiteral("yes")}); }
     void AnswerNo() { answers_.push_back({true, QStringLiteral("no")}); }
-    // An input box text, a file path, or for the printer dialog a PDF file to print into.
+    // An input box text, a file path, or for the printer dialog a PDF file to print into or
+    // "queue:NAME" for a print queue of the system.
     void AnswerText(const QString& text) { answers_.push_back({true, text}); }
     void AnswerCancel() { answers_.push_back({false, QString()}); }
 

@@ -15,6 +15,7 @@
 #include "ui/common/remembered_position.h"
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
+#include "ui/common/window_print.h"
 #include "ui/design/details_text.h"
 #include "ui/design/focus_signals.h"
 #include "ui/design/input_checksum.h"
@@ -79,6 +80,7 @@ void DesignWindow::ConnectInputs() {
     connect(cmdNext_, &QPushButton::clicked, this, [this] { Navigate(+1); });
     connect(cmdVerz_, &QPushButton::clicked, this, [this] { windows_.Show(WindowKind::Overview); });
     connect(cmdDetails_, &QPushButton::clicked, this, &DesignWindow::ToggleDetails);
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { PrintWindowImage(*client(), dialogs_); });
 }
 
 HeatExchanger& DesignWindow::Slot() { return project_.slots[static_cast<std::size_t>(currentWt_)]; }

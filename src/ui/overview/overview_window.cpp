@@ -15,6 +15,7 @@
 #include "ui/common/remembered_position.h"
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
+#include "ui/common/window_print.h"
 #include "ui/overview/overview_lines.h"
 #include "ui/overview/slot_commands.h"
 
@@ -110,6 +111,7 @@ void OverviewWindow::BuildControls() {
     connect(cmdDelete_, &QPushButton::clicked, this, &OverviewWindow::Delete);
     connect(cmdCopy_, &QPushButton::clicked, this, &OverviewWindow::Copy);
     connect(cmdWahl_, &QPushButton::clicked, this, &OverviewWindow::Choose);
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { PrintWindowImage(*client(), dialogs_); });
 
     lblHlz_ = new QLabel(QStringLiteral(" F1 = Hilfe"), client());
     lblHlz_->setObjectName(QStringLiteral("lblHlz"));
