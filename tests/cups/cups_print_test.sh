@@ -33,7 +33,8 @@ if ! running; then
 fi
 lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
 
-outdir="$HOME/PDF"
+# cups-pdf writes into the PDF folder of the job's user, found by the account, not by $HOME.
+outdir="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 mkdir -p "$outdir"
 touch "$work/marker"
 sleep 1  # the PDFs must be newer than the marker, to the second
