@@ -43,10 +43,11 @@ std::string ExecutableDirectory() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
 }
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::function<void()>& inChild) {
     TempDir output;
     const std::string outPath = output.File("out"), errPath = output.File("err");
-    const std::string path = ExecutableDirectory() + "/" + program;
+    const std::string path = program.find('/') == std::string::npos ? ExecutableDirectory() + "/" + program : program;
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -57,6 +58,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
+        if (inChild) inChild();
         ::execv(path.c_str(), argv.data());
         ::_exit(127);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs a program of the build folder with the given arguments and collects what it printed.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+// Runs a program with the given arguments and collects what it printed. A program without a
+// folder is one of the build folder. inChild runs in the new process just before the program
+// starts (to set limits or drop rights); it must only make system calls.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::function<void()>& inChild = {});
 
 }  // namespace kalu::test

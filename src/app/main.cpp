@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "model/atomic_file.h"
 #include "model/program_directory.h"
 #include "model/project.h"
 #include "ui/common/german_qt_texts.h"
@@ -17,6 +18,7 @@
 #include "ui/overview/overview_window.h"
 
 int main(int argc, char** argv) {
+    kalu::ReportFileSizeLimitAsError();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KALU-32"));
 

@@ -8,6 +8,7 @@
 
 #include "cli/calc_options.h"
 #include "cli/slot_results.h"
+#include "model/atomic_file.h"
 #include "model/number_format.h"
 #include "model/program_directory.h"
 #include "model/project.h"
@@ -32,6 +33,7 @@ std::string AbsolutePath(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kalu::ReportFileSizeLimitAsError();
     kalu::cli::CalcOptions options;
     try {
         options = kalu::cli::ParseCalcOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -73,5 +74,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
     SyncDirectory(directory);
 }
+
+void ReportFileSizeLimitAsError() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace kalu
