@@ -386,6 +386,15 @@ private Q_SLOTS:
         QVERIFY(project->slots[1].Dtm > 25.0f);  // 22.4 K before
     }
 
+    void closingWithoutAPendingEditKeepsTheFlag() {
+        Open(1);
+        TypeAndLeave("txtT11", QStringLiteral("80"));
+        QCOMPARE(project->Modified, kTrue);
+        project->Modified = kFalse;  // saved meanwhile
+        window->close();
+        QCOMPARE(project->Modified, kFalse);
+    }
+
     void rowsBeyondTheTablesAreKeptUntilChosen() {
         project->slots[1].Material = 40;  // an empty row of the table
         project->slots[1].Fluid1 = 200;   // no row of the table at all

@@ -65,11 +65,14 @@ void DesignWindow::ConnectInputs() {
     for (InputBox* box : {txtTsbez_, txtAetot_, txtPar_, txtDia_, txtDe_, txtT11_, txtT22_, txtT12_, txtT21_, txtFh2_,
                           txtQm1_, txtQm2_, txtVtot_}) {
         connect(box, &QLineEdit::textChanged, this, [this, box] { StoreBox(box); });
+        connect(box, &QLineEdit::textEdited, this, [this] { editPending_ = true; });
         connect(box, &InputBox::FocusEntered, this, [this, box](Qt::FocusReason r) { Entered(box, r); });
         connect(box, &InputBox::FocusLeft, this, [this, box](Qt::FocusReason r) { Left(box, r); });
     }
-    for (InputList* list : {cboMaterial_, cboFluid1_, cboFluid2_})
+    for (InputList* list : {cboMaterial_, cboFluid1_, cboFluid2_}) {
         connect(list, &InputList::FocusLeft, this, [this, list](Qt::FocusReason r) { Left(list, r); });
+        connect(list, &QComboBox::activated, this, [this] { editPending_ = true; });
+    }
     connect(cboCalc_, &QComboBox::currentIndexChanged, this, &DesignWindow::CalcChosen);
     // A choice of the user that changes the calculation type is work to be saved.
     connect(cboCalc_, &QComboBox::activated, this, [this] {
@@ -273,6 +276,7 @@ void DesignWindow::ShowResults() {
         lblDt_->setVisible(false);
         cmdDetails_->setText(QStringLiteral("Details"));
     }
+    editPending_ = false;
 }
 
 void DesignWindow::Activated() {
@@ -309,10 +313,10 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DesignWindow::closeEvent(QCloseEvent* event) {
     // An edit typed just before closing is calculated and counted like any other, so closing
-    // the program asks about it.
+    // the program asks about it. Without one, closing leaves the modified flag alone.
     QWidget* focused = focusWidget();
     const bool isInput = qobject_cast<InputBox*>(focused) || qobject_cast<InputList*>(focused);
-    if (currentWt_ >= 1 && isInput && focused != txtR_ && focused != cboCalc_) LeaveStep(focused);
+    if (currentWt_ >= 1 && editPending_ && isInput && focused != txtR_ && focused != cboCalc_) LeaveStep(focused);
     StorePosition(*this, project_.windows.DesignLeft, project_.windows.DesignTop);
     KaluWindow::closeEvent(event);
 }

@@ -83,6 +83,8 @@ private:
     // The input whose entering was handled last; coming back to it from another window or a
     // message box is no new entering.
     QPointer<QWidget> lastEntered_;
+    // The user typed or chose something that no leaving has calculated yet.
+    bool editPending_ = false;
 
     InputBox* txtTsbez_ = nullptr;
     InputList* cboCalc_ = nullptr;
