@@ -1,0 +1,181 @@
+// The real program under Xvfb, driven by key presses through xdotool as a user would: open the
+// overview, choose heat exchanger 2, change its inlet temperature in the design window, leave
+// the box, save with Ctrl+S and answer the closing question. The saved file must hold the typed
+// value, and a batch recalculation of it must show what the window showed. A screenshot of each
+// step goes into the folder named on the command line.
+//   end_to_end_test BIN_DIR SCREENSHOT_DIR     (run under xvfb-run)
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "model/number_format.h"
+#include "model/project_file.h"
+#include "model/startup_files.h"
+#include "test_support.h"
+
+namespace kalu {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string binDir;
+std::string shotDir;
+
+// Runs a shell command and gives what it printed; empty when it failed.
+std::string Shell(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    const int status = ::pclose(pipe);
+    if (status != 0) out.clear();
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Shell("command -v xdotool && command -v import").empty() || !std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs xdotool, ImageMagick's import and a display (xvfb-run)";
+        for (const char* name : {"kalu32", "UserR.txt", kFluidTableFile, kMaterialTableFile, "1_Info.hlp"})
+            fs::copy_file(JoinPath(binDir, name), dir.File(name));
+        fs::copy_file(JoinPath(binDir, "Beispiel.dr"), project());
+        fs::create_directories(shotDir);
+    }
+    void TearDown() override {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+
+    std::string project() const { return dir.File("Projekt.dr"); }
+
+    void Start() {
+        pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const std::string program = dir.File("kalu32"), file = project();
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            ::execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    // Waits for a window whose title matches, gives it the focus and returns its id.
+    std::string Focus(const std::string& titlePattern) {
+        const std::string id = Shell("timeout 20 xdotool search --sync --name '" + titlePattern + "' | head -1");
+        EXPECT_FALSE(id.empty()) << "no window " << titlePattern;
+        if (!id.empty()) Shell("xdotool windowfocus --sync " + id + " && echo ok");
+        return id;
+    }
+    void Keys(const std::string& keys) { EXPECT_FALSE(Shell("xdotool key --delay 40 " + keys + " && echo ok").empty()) << keys; }
+    void Type(const std::string& text) { EXPECT_FALSE(Shell("xdotool type --delay 40 " + text + " && echo ok").empty()); }
+    void Shot(const std::string& name) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the window draw
+        Shell("import -window root '" + shotDir + "/" + std::to_string(++shots) + "-" + name + ".png' && echo ok");
+    }
+    // The program's exit status, once it ended within the time; -1 otherwise.
+    int WaitForEnd(std::chrono::seconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return -1;
+    }
+
+    test::TempDir dir;
+    pid_t pid = -1;
+    int shots = 0;
+};
+
+TEST_F(EndToEnd, EditSaveAndCloseAsAUser) {
+    Start();
+    const std::string main = Focus("^KALU-32      Projekt$");
+    ASSERT_FALSE(main.empty());
+    Shot("hauptfenster");
+
+    Keys("alt+u");
+    Focus("Uebersicht");
+    Keys("Home Down");  // the second line: heat exchanger 2
+    Shot("uebersicht");
+    Keys("Return");
+
+    Focus("Auslegung");
+    Shot("auslegung-wt2");
+    // From the designation box to T1,in: Berechnungsart, Ae,tot, Parallel, Di, De, material and
+    // the two fluids come first.
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab Tab");
+    Type("60");
+    Keys("Tab");
+    Shot("t1-eingegeben");
+
+    Focus("^KALU-32      Projekt$");
+    Keys("ctrl+s");
+    Shot("gespeichert");
+    Keys("Escape");
+    Focus("Beenden");
+    Shot("beenden-frage");
+    Keys("Return");
+    ASSERT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+
+    // The saved file holds the typed value and the values as the window showed them.
+    Project saved;
+    ASSERT_FALSE(ReadPropertyTables(saved, dir.path().string()));
+    saved.file.OpenPath = project();
+    ASSERT_FALSE(ReadProject(saved));
+    const HeatExchanger& shown = saved.slots[2];
+    EXPECT_EQ(shown.T11, 60.0f);
+    EXPECT_EQ(saved.ProjectInfo[kInfoSaveDate], TodayText());
+    EXPECT_EQ(shown.T12, static_cast<Single>(RoundTo2(shown.T12)));  // stored as displayed
+
+    const test::ProgramRun batch =
+        test::RunProgram(JoinPath(binDir, "kalu32-calc"), {project(), "--tables", dir.path().string(), "--json"});
+    ASSERT_EQ(batch.exitStatus, 0) << batch.err;
+    const auto slots = nlohmann::json::parse(batch.out);
+    nlohmann::json second;
+    for (const auto& slot : slots)
+        if (slot.at("slot") == 2) second = slot;
+    ASSERT_FALSE(second.is_null());
+    const auto fixed = [](double value, int width, int decimals) {
+        return FormatFixed(static_cast<Single>(value), static_cast<Int16>(width), static_cast<Int16>(decimals));
+    };
+    EXPECT_EQ(second.at("Status"), -1);
+    EXPECT_EQ(fixed(second.at("Phi").get<double>() / 1000, 8, 1), fixed(shown.Phi / 1000, 8, 1));
+    EXPECT_EQ(fixed(second.at("Dp").get<double>() / 1000, 8, 1), fixed(shown.Dp / 1000, 8, 1));
+    EXPECT_EQ(fixed(second.at("Ue").get<double>(), 8, 0), fixed(shown.Ue, 8, 0));
+    EXPECT_EQ(fixed(second.at("H1").get<double>(), 8, 0), fixed(shown.H1, 8, 0));
+    EXPECT_EQ(fixed(second.at("H2").get<double>(), 8, 0), fixed(shown.H2, 8, 0));
+    EXPECT_EQ(fixed(second.at("Vv").get<double>(), 8, 3), fixed(shown.Vv, 8, 3));
+    EXPECT_EQ(RoundTo2(second.at("T12").get<double>()), RoundTo2(shown.T12));
+    EXPECT_EQ(RoundTo2(second.at("T22").get<double>()), RoundTo2(shown.T22));
+    EXPECT_EQ(RoundWhole(second.at("Qm1").get<double>() * 3600), shown.Qm1h);
+}
+
+}  // namespace
+}  // namespace kalu
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: end_to_end_test BIN_DIR SCREENSHOT_DIR\n");
+        return 2;
+    }
+    kalu::binDir = argv[1];
+    kalu::shotDir = argv[2];
+    return RUN_ALL_TESTS();
+}
