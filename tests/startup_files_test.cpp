@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "model/project.h"
+#include "model/configuration_location.h"
 #include "model/startup_files.h"
 #include "test_support.h"
 
@@ -119,6 +122,64 @@ TEST(BundledData, StartupFilesReadAndHoldRealValues) {
         EXPECT_GE(row.MaterialLam, 0.16f) << row.MaterialName;
         EXPECT_LE(row.MaterialLam, 400) << row.MaterialName;
     }
+}
+
+// An installed program's folder cannot be written: the configuration goes to the user's
+// configuration folder and is read from there at the next start; until then the file installed
+// beside the program is read.
+class InstalledConfiguration : public StartupFiles {
+protected:
+    void SetUp() override {
+        program = dir.File("programm");
+        std::filesystem::create_directory(program);
+        test::WriteBytes(JoinPath(program, kConfigurationFile), "0,0\r\n0,0\r\n\"/installiert/\"\r\n0,0\r\n");
+        std::filesystem::permissions(program, std::filesystem::perms(0555));
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        if (old) oldConfigHome = old;
+        ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(program, std::filesystem::perms(0755));
+        if (oldConfigHome.empty()) ::unsetenv("XDG_CONFIG_HOME");
+        else ::setenv("XDG_CONFIG_HOME", oldConfigHome.c_str(), 1);
+    }
+
+    std::string program;
+    std::string oldConfigHome;
+};
+
+TEST_F(InstalledConfiguration, SavedInTheUsersFolderAndReadBack) {
+    ASSERT_FALSE(ReadConfiguration(project, program));
+    EXPECT_EQ(project.DataPath, "/installiert/");
+
+    const std::string userFile = dir.File("config") + "/kalu32/" + kConfigurationFile;
+    EXPECT_EQ(ConfigurationFileToWrite(program), userFile);
+    project.DataPath = "/home/ing/Projekte/";
+    ASSERT_FALSE(WriteConfiguration(project, program));
+    EXPECT_TRUE(std::filesystem::exists(userFile));
+    EXPECT_EQ(test::ReadBytes(JoinPath(program, kConfigurationFile)), "0,0\r\n0,0\r\n\"/installiert/\"\r\n0,0\r\n");
+
+    Project nextStart;
+    ASSERT_FALSE(ReadConfiguration(nextStart, program));
+    EXPECT_EQ(nextStart.DataPath, "/home/ing/Projekte/");
+}
+
+TEST_F(InstalledConfiguration, WritableProgramFolderKeepsTheFileBesideIt) {
+    std::filesystem::permissions(program, std::filesystem::perms(0755));
+    EXPECT_EQ(ConfigurationFileToWrite(program), JoinPath(program, kConfigurationFile));
+    project.DataPath = "/daneben/";
+    ASSERT_FALSE(WriteConfiguration(project, program));
+    EXPECT_NE(test::ReadBytes(JoinPath(program, kConfigurationFile)).find("/daneben/"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("config")));
+}
+
+TEST_F(InstalledConfiguration, UserFolderDefaultsToDotConfig) {
+    ::unsetenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(UserConfigurationDirectory(), std::string(home) + "/.config/kalu32");
+    ::setenv("XDG_CONFIG_HOME", "relativ", 1);  // not absolute: ignored, as the XDG rules say
+    EXPECT_EQ(UserConfigurationDirectory(), std::string(home) + "/.config/kalu32");
 }
 
 }  // namespace

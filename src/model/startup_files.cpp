@@ -1,5 +1,8 @@
 #include "model/startup_files.h"
 
+#include <filesystem>
+
+#include "model/configuration_location.h"
 #include "model/item_reader.h"
 #include "model/item_writer.h"
 #include "model/table_rows.h"
@@ -13,7 +16,7 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
 
 std::optional<FileError> ReadConfiguration(Project& project, const std::string& programDirectory) {
     try {
-        auto in = ItemReader::Open(JoinPath(programDirectory, kConfigurationFile));
+        auto in = ItemReader::Open(ConfigurationFileToRead(programDirectory));
         in.SkipItems(4);
         project.DataPath = in.ReadText();
         in.SkipItems(2);
@@ -53,7 +56,10 @@ std::optional<FileError> WriteConfiguration(const Project& project, const std::s
         out.Zeros(2).EndList();
         out.Text(project.DataPath).EndList();
         out.Zeros(2).EndList();
-        out.Save(JoinPath(programDirectory, kConfigurationFile));
+        const std::string path = ConfigurationFileToWrite(programDirectory);
+        std::error_code ignored;  // a folder that cannot be made shows as the save's failure
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        out.Save(path);
         return std::nullopt;
     } catch (const FileError& error) {
         return error;

@@ -16,7 +16,8 @@ inline constexpr const char* kMaterialTableFile = "a_Material.hlp";
 // Joins a directory and a file name with one "/".
 std::string JoinPath(const std::string& directory, const std::string& name);
 
-// Reads DataPath from the configuration file in programDirectory.
+// Reads DataPath from the configuration file of the program in programDirectory (see
+// configuration_location.h for where it lives).
 std::optional<FileError> ReadConfiguration(Project& project, const std::string& programDirectory);
 
 // Fills the working fluid and material tables from the table files in programDirectory; rows

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "model/configuration_location.h"
 #include "model/startup_files.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/designed_font.h"
@@ -78,7 +79,7 @@ void ConfigWindow::SaveConfiguration() {
         dialogs_.ShowMessage(Q(ConfigurationWriteMessage(*failure)));
         return;
     }
-    lblMeld_->setText(Q(JoinPath(programDirectory_, kConfigurationFile)) + QStringLiteral(" gespeichert"));
+    lblMeld_->setText(Q(ConfigurationFileToWrite(programDirectory_)) + QStringLiteral(" gespeichert"));
 }
 
 }  // namespace kalu::ui
