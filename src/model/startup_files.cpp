@@ -57,8 +57,10 @@ std::optional<FileError> WriteConfiguration(const Project& project, const std::s
         out.Text(project.DataPath).EndList();
         out.Zeros(2).EndList();
         const std::string path = ConfigurationFileToWrite(programDirectory);
-        std::error_code ignored;  // a folder that cannot be made shows as the save's failure
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        if (path == JoinPath(UserConfigurationDirectory(), kConfigurationFile)) {
+            std::error_code ignored;  // a folder that cannot be made shows as the save's failure
+            std::filesystem::create_directories(UserConfigurationDirectory(), ignored);
+        }
         out.Save(path);
         return std::nullopt;
     } catch (const FileError& error) {
