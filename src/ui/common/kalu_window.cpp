@@ -37,6 +37,13 @@ void KaluWindow::SetClientSizeTwips(int width, int height) {
     adjustSize();
 }
 
+void KaluWindow::DetachControls() {
+    for (QWidget* control : client_->findChildren<QWidget*>()) {
+        control->disconnect(this);
+        control->removeEventFilter(this);
+    }
+}
+
 int KaluWindow::OuterWidthTwips() const { return Twips(width()) + kFrameWidthTwips; }
 int KaluWindow::OuterHeightTwips() const { return Twips(height()) + kFrameHeightTwips; }
 

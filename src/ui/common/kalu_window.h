@@ -36,6 +36,11 @@ protected:
     // A window of fixed size.
     void SetClientSizeTwips(int width, int height);
 
+    // Cuts every connection and event filter from the controls to this window. A window whose
+    // handlers react to its controls calls it first in its destructor: destroying the controls
+    // moves the focus and would otherwise call those handlers on a window half destroyed.
+    void DetachControls();
+
     // Sees every key press meant for this window before its controls; true consumes it.
     virtual bool PreviewKey(QKeyEvent* event);
     // Runs each time the window becomes the active window coming from another window of the

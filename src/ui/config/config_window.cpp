@@ -55,6 +55,8 @@ ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, std::string progr
     setTabOrder(txtPathDruvex_, cmdSave_);
 }
 
+ConfigWindow::~ConfigWindow() { DetachControls(); }
+
 bool ConfigWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtPathDruvex_) {
         if (event->type() == QEvent::FocusIn) lblHlz_->setText(QStringLiteral("F2 = Pfade"));

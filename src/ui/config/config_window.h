@@ -19,6 +19,7 @@ class ConfigWindow : public KaluWindow {
 
 public:
     ConfigWindow(Project& project, Dialogs& dialogs, std::string programDirectory);
+    ~ConfigWindow() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

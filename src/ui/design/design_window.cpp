@@ -61,6 +61,8 @@ DesignWindow::DesignWindow(Project& project, Dialogs& dialogs, WindowRegistry& w
     RestorePosition(*this, project_.windows.DesignLeft, project_.windows.DesignTop);
 }
 
+DesignWindow::~DesignWindow() { DetachControls(); }
+
 void DesignWindow::ConnectInputs() {
     for (InputBox* box : {txtTsbez_, txtAetot_, txtPar_, txtDia_, txtDe_, txtT11_, txtT22_, txtT12_, txtT21_, txtFh2_,
                           txtQm1_, txtQm2_, txtVtot_}) {

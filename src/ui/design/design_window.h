@@ -26,6 +26,7 @@ class DesignWindow : public KaluWindow {
 
 public:
     DesignWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
+    ~DesignWindow() override;
 
     // CurrentWt: the slot shown, 1..50; 0 until the first activation.
     Int16 currentSlot() const { return currentWt_; }

@@ -67,6 +67,8 @@ OverviewWindow::OverviewWindow(Project& project, Dialogs& dialogs, WindowRegistr
     RestorePosition(*this, stored.OverviewLeft, stored.OverviewTop);
 }
 
+OverviewWindow::~OverviewWindow() { DetachControls(); }
+
 void OverviewWindow::BuildControls() {
     lblHeader_ = new QLabel(client());
     lblHeader_->setObjectName(QStringLiteral("lblHeader"));

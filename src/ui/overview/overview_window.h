@@ -22,6 +22,7 @@ class OverviewWindow : public KaluWindow {
 
 public:
     OverviewWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
+    ~OverviewWindow() override;
 
     // Rebuilds the heading lines and the list; afterwards no line is selected.
     void FillOverview();
