@@ -8,6 +8,7 @@
 
 #include "model/configuration_location.h"
 #include "model/startup_files.h"
+#include "ui/common/placed_label.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/twips.h"
@@ -42,13 +43,8 @@ ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, std::string progr
     cmdSave_->setGeometry(TwipsRect(2040, 4080, 1455, 375));
     connect(cmdSave_, &QPushButton::clicked, this, &ConfigWindow::SaveConfiguration);
 
-    lblMeld_ = new QLabel(client());
-    lblMeld_->setObjectName(QStringLiteral("lblMeld"));
-    lblMeld_->setGeometry(TwipsRect(3600, 4080, 8055, 375));
-
-    lblHlz_ = new QLabel(client());
-    lblHlz_->setObjectName(QStringLiteral("lblHlz"));
-    lblHlz_->setGeometry(TwipsRect(240, 5040, 11415, 255));
+    lblMeld_ = PlacedLabel(client(), "lblMeld", TwipsRect(3600, 4080, 8055, 375));
+    lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(240, 5040, 11415, 255));
     PaintBackground(lblHlz_, Qt::white);
 
     cancelButton()->setText(QStringLiteral("&X"));

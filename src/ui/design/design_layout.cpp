@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "ui/common/designed_font.h"
+#include "ui/common/placed_label.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
@@ -60,9 +61,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, int 
 
 // A result label: bordered, its fixed-width text right-aligned.
 QLabel* Result(QWidget* parent, const char* name, int left, int top, int width, int height, bool bold = false) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(TwipsRect(left, top, width, height));
+    QLabel* label = PlacedLabel(parent, name, TwipsRect(left, top, width, height));
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(bold ? BoxFont() : WindowFont());
@@ -70,9 +69,7 @@ QLabel* Result(QWidget* parent, const char* name, int left, int top, int width, 
 }
 
 QLabel* Details(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(TwipsRect(left, top, width, height));
+    QLabel* label = PlacedLabel(parent, name, TwipsRect(left, top, width, height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The blocks are columns of fixed-width numbers; a fixed-pitch font keeps them aligned.
     label->setFont(DesignedFont(QStringLiteral("Courier New"), 7.5));
@@ -86,13 +83,9 @@ void DesignWindow::BuildDecoration() {
     schematic->setGeometry(client()->rect());
     schematic->lower();
 
-    lblHeader_ = new QLabel(client());
-    lblHeader_->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader_->setGeometry(TwipsRect(120, 240, 10335, 375));
+    lblHeader_ = PlacedLabel(client(), "lblHeader", TwipsRect(120, 240, 10335, 375));
     lblHeader_->setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    lblDatum_ = new QLabel(client());
-    lblDatum_->setObjectName(QStringLiteral("lblDatum"));
-    lblDatum_->setGeometry(TwipsRect(10680, 240, 1095, 255));
+    lblDatum_ = PlacedLabel(client(), "lblDatum", TwipsRect(10680, 240, 1095, 255));
 
     Caption(client(), QStringLiteral("Rohrwärmeübertrager"), 1920, 720, DesignedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     Caption(client(), QStringLiteral("Berechnungsart"), 2760, 1560);
@@ -114,17 +107,11 @@ void DesignWindow::BuildDecoration() {
     Caption(client(), QStringLiteral("Speicher"), 480, 9120, HeadingFont());
     Caption(client(), QStringLiteral("V [m3]"), 2760, 9240);
 
-    lblHlz_ = new QLabel(client());
-    lblHlz_->setObjectName(QStringLiteral("lblHlz"));
-    lblHlz_->setGeometry(TwipsRect(480, 10320, 10935, 255));
+    lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(480, 10320, 10935, 255));
     PaintBackground(lblHlz_, Qt::white);
 
-    lblMeld_ = new QLabel(client());
-    lblMeld_->setObjectName(QStringLiteral("lblMeld"));
-    lblMeld_->setGeometry(TwipsRect(480, 10080, 5295, 240));
-    lblMelo_ = new QLabel(client());
-    lblMelo_->setObjectName(QStringLiteral("lblMelo"));
-    lblMelo_->setGeometry(TwipsRect(5760, 10080, 5655, 240));
+    lblMeld_ = PlacedLabel(client(), "lblMeld", TwipsRect(480, 10080, 5295, 240));
+    lblMelo_ = PlacedLabel(client(), "lblMelo", TwipsRect(5760, 10080, 5655, 240));
     for (QLabel* line : {lblMeld_, lblMelo_}) {
         PaintBackground(line, DesignBackground());
         line->setFont(WindowFont());
@@ -203,9 +190,7 @@ void DesignWindow::BuildResultLabels() {
     lblCtr1_ = Details(client(), "lblCtr1", 480, 4560, 2055, 3375);
     lblCtr2_ = Details(client(), "lblCtr2", 9600, 4560, 2055, 3015);
     lblVrtot_ = Details(client(), "lblVrtot", 9600, 2640, 2055, 885);
-    lblPdyn_ = new QLabel(client());
-    lblPdyn_->setObjectName(QStringLiteral("lblPdyn"));
-    lblPdyn_->setGeometry(TwipsRect(5040, 8520, 4335, 255));
+    lblPdyn_ = PlacedLabel(client(), "lblPdyn", TwipsRect(5040, 8520, 4335, 255));
     lblPdyn_->setFont(WindowFont());
 }
 

@@ -171,16 +171,20 @@ void DesignWindow::ShowMessageLines(const CalcOutcome& outcome) {
     show(lblMelo_, outcome.hintLine);
 }
 
-void DesignWindow::TakeBaseline() {
+// InputSum and TsbezNow of the slot shown.
+void DesignWindow::ComputeInputSum() {
     inputSum_ = InputChecksum(Slot());
     tsbezNow_ = Slot().Tsbez;
+}
+
+void DesignWindow::TakeBaseline() {
+    ComputeInputSum();
     inputSumBase_ = inputSum_;
     tsbezBase_ = tsbezNow_;
 }
 
 void DesignWindow::CheckModified() {
-    inputSum_ = InputChecksum(Slot());
-    tsbezNow_ = Slot().Tsbez;
+    ComputeInputSum();
     if (std::fabs(double{inputSum_} - inputSumBase_) > kChecksumTolerance || tsbezNow_ != tsbezBase_) {
         project_.Modified = kTrue;
         project_.slots[0].Status = kFalse;

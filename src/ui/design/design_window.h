@@ -62,6 +62,7 @@ private:
     void CalcChosen(int position);
     void Calculate();
     void ShowMessageLines(const CalcOutcome& outcome);
+    void ComputeInputSum();
     void TakeBaseline();
     void CheckModified();
     void ShowHint(const QString& text);

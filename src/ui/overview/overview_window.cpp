@@ -11,6 +11,7 @@
 #include "ui/common/designed_font.h"
 #include "ui/common/help_request.h"
 #include "ui/common/locale_number.h"
+#include "ui/common/placed_label.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/remembered_position.h"
 #include "ui/common/twips.h"
@@ -70,15 +71,9 @@ OverviewWindow::OverviewWindow(Project& project, Dialogs& dialogs, WindowRegistr
 OverviewWindow::~OverviewWindow() { DetachControls(); }
 
 void OverviewWindow::BuildControls() {
-    lblHeader_ = new QLabel(client());
-    lblHeader_->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader_->setGeometry(TwipsRect(120, 240, 8775, 255));
-    auto* obco = new QLabel(QStringLiteral("..."), client());
-    obco->setObjectName(QStringLiteral("lblObco"));
-    obco->setGeometry(TwipsRect(9120, 240, 1335, 255));
-    lblDatum_ = new QLabel(client());
-    lblDatum_->setObjectName(QStringLiteral("lblDatum"));
-    lblDatum_->setGeometry(TwipsRect(10680, 240, 1095, 255));
+    lblHeader_ = PlacedLabel(client(), "lblHeader", TwipsRect(120, 240, 8775, 255));
+    PlacedLabel(client(), "lblObco", TwipsRect(9120, 240, 1335, 255), QStringLiteral("..."));
+    lblDatum_ = PlacedLabel(client(), "lblDatum", TwipsRect(10680, 240, 1095, 255));
 
     txtTabko1_ = HeadingLine(client(), "txtTabko1", 720);
     txtTabko2_ = HeadingLine(client(), "txtTabko2", 960);
@@ -115,9 +110,7 @@ void OverviewWindow::BuildControls() {
     connect(cmdWahl_, &QPushButton::clicked, this, &OverviewWindow::Choose);
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { PrintWindowImage(*client(), dialogs_); });
 
-    lblHlz_ = new QLabel(QStringLiteral(" F1 = Hilfe"), client());
-    lblHlz_->setObjectName(QStringLiteral("lblHlz"));
-    lblHlz_->setGeometry(TwipsRect(480, 7920, 10815, 255));
+    lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(480, 7920, 10815, 255), QStringLiteral(" F1 = Hilfe"));
     PaintBackground(lblHlz_, Qt::white);
 
     setTabOrder(lstRaeume_, txtObj_[0]);
