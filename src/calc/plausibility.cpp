@@ -1,5 +1,6 @@
 #include "calc/plausibility.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -36,7 +37,11 @@ Single LeadingNumber(const std::string& text) {
             break;
         }
     }
-    return digits ? std::strtof(number.c_str(), nullptr) : 0;
+    if (!digits) return 0;
+    if (number.front() == '+') number.erase(0, 1);
+    Single value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
 }
 
 std::string WholeNumberText(double value) {

@@ -1,5 +1,6 @@
 // JSON and CSV forms of the results: one record per slot with every field under its name, the
 // two message lines with their colours and the fault description.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -26,8 +27,10 @@ const char* ColorName(LineColor color) {
 // back to the same single value.
 double NineDigits(Single value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return std::strtod(text, nullptr);
+    const auto printed = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 9);
+    double read = 0;
+    std::from_chars(text, printed.ptr, read);
+    return read;
 }
 
 Record SlotRecord(const SlotResult& result) {

@@ -1,5 +1,5 @@
-// The numbers typed into the tube count box and the copy dialogue: whatever the text, a whole
-// number in its range or nothing.
+// The numbers typed into the boxes of the windows and the copy dialogue: whatever the text, a
+// finite number, a whole number in its range, or nothing.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double leading = kalu::LeadingNumber(text);
     if (std::isnan(leading)) __builtin_trap();
+    const auto typed = kalu::ReadTypedNumber(text);
+    if (typed && !std::isfinite(*typed)) __builtin_trap();
+    if (auto single = kalu::ReadTypedSingle(text); single && (!typed || !std::isfinite(*single))) __builtin_trap();
     if (auto count = kalu::TubeCountFromText(text)) {
-        if (!(std::fabs(leading) < 32000) || std::fabs(*count - leading) > 0.5) __builtin_trap();
-    } else if (std::fabs(leading) < 32000) {
+        if (!typed || *count < kalu::kFewestTubes || *count > kalu::kMostTubes || std::fabs(*count - *typed) > 0.5)
+            __builtin_trap();
+    } else if (typed && *typed >= kalu::kFewestTubes && *typed < kalu::kMostTubes) {
         __builtin_trap();
     }
     if (auto slot = kalu::SlotNumberFromText(text))

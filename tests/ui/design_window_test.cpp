@@ -5,11 +5,16 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QtTest>
+#include <clocale>
+#include <cmath>
 #include <memory>
 
 #include "calc/ncalc.h"
 #include "calc_fixture.h"
 #include "model/number_format.h"
+#include "model/project_file.h"
+#include "model/startup_files.h"
+#include "test_support.h"
 #include "scripted_dialogs.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/qt_text.h"
@@ -164,61 +169,119 @@ private Q_SLOTS:
         QCOMPARE(project->Modified, kTrue);
     }
 
-    void numbersFollowTheUserSettings() {
-        Open(1);
-        Type("txtDia", QStringLiteral("12,5"));
-        QCOMPARE(Slot().Dia, 12.5f);  // stored at once, before leaving
-        Type("txtDia", QStringLiteral("1.234,5"));
-        QCOMPARE(Slot().Dia, 1234.5f);
-        Type("txtDia", QStringLiteral("abc"));
-        QCOMPARE(Slot().Dia, 0.0f);
-        Type("txtDia", QStringLiteral("1e39"));
-        QCOMPARE(Slot().Dia, 0.0f);  // beyond the range of a single
-        Type("txtDia", QString());
-        QCOMPARE(Slot().Dia, 0.0f);
-        Tab();
-        QCOMPARE(Box("txtDia")->text(), QStringLiteral("0"));
-        QVERIFY(Text("lblMeld").startsWith(QStringLiteral(" Di <-> De ??    qm,1 ??   ")));
-        QCOMPARE(Background(Label("lblMeld"), QPalette::Window), BgrColor(kErrorLineColor));
-        QCOMPARE(Slot().Status, kFalse);
-        QCOMPARE(Text("lblPhi"), QStringLiteral("     0,0"));
-    }
-
-    void tubeCountReadsTheLeadingNumber_data() {
+    // What each box stores when a text is typed key by key, in each locale (Qt's and the C
+    // library's): "," and "." are both the decimal point, nothing else is taken. A refused text
+    // keeps the value drawn before, marks the box and names it on the hint line; leaving the box
+    // draws the kept value again.
+    void typedNumbersReadTheSameInEveryLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("3") << "3" << 3 << "3";
-        QTest::newRow("2.5 to even") << "2.5" << 2 << "2";
-        QTest::newRow("3.5 to even") << "3.5" << 4 << "4";
-        QTest::newRow("comma ends the number") << "2,5" << 2 << "2";
-        QTest::newRow("40000 ignored") << "40000" << 5 << "5";
-        QTest::newRow("empty gives 1") << "" << 1 << "1";
-        QTest::newRow("letters give 1") << "viele" << 1 << "1";
+        QTest::addColumn<double>("stored");  // NaN: refused
+        QTest::addColumn<QString>("hint");
+        const double refused = std::nan("");
+        struct Row {
+            const char* box;
+            const char* typed;
+            double stored;
+            const char* hint;
+        };
+        const Row rows[] = {
+            {"txtDia", "21,6", 21.6, ""},
+            {"txtDia", "21.6", 21.6, ""},
+            {"txtAetot", "1.500", 1.5, ""},
+            {"txtAetot", "1,500", 1.5, ""},
+            {"txtT21", "-3", -3, ""},
+            {"txtFh2", "2e-3", 0.002, ""},
+            {"txtVtot", "1,5E3", 1500, ""},
+            {"txtAetot", "1e30", 1e30, ""},
+            {"txtDia", "abc", refused, " Eingabe nicht lesbar: Di   "},
+            {"txtDia", "21,6x", refused, " Eingabe nicht lesbar: Di   "},
+            {"txtDe", "1.2.3", refused, " Eingabe nicht lesbar: De   "},
+            {"txtAetot", "1.500,5", refused, " Eingabe nicht lesbar: Ae,tot   "},
+            {"txtT11", "", refused, " Eingabe nicht lesbar: T1,in   "},
+            {"txtT11", "1e39", refused, " Eingabe nicht lesbar: T1,in   "},
+            {"txtPar", "3.5", 4, ""},
+            {"txtPar", "3,5", 4, ""},
+            {"txtPar", "2", 2, ""},
+            {"txtPar", "40000", refused, " Parallel nur 1 bis 31999   "},
+            {"txtPar", "0", refused, " Parallel nur 1 bis 31999   "},
+            {"txtPar", "", refused, " Eingabe nicht lesbar: Parallel   "},
+            {"txtPar", "viele", refused, " Eingabe nicht lesbar: Parallel   "},
+        };
+        for (const char* locale : {"de_DE.UTF-8", "C.UTF-8", "en_US.UTF-8"})
+            for (const Row& row : rows)
+                QTest::addRow("%s %s \"%s\"", locale, row.box, row.typed)
+                    << locale << row.box << row.typed << row.stored << row.hint;
     }
-    void tubeCountReadsTheLeadingNumber() {
+    void typedNumbersReadTheSameInEveryLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, box);
         QFETCH(QString, typed);
-        QFETCH(int, stored);
-        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        QFETCH(QString, hint);
+        if (!std::setlocale(LC_ALL, locale.toLatin1().constData())) QSKIP("locale not installed");
+        QLocale::setDefault(QLocale(locale.section(QLatin1Char('.'), 0, 0)));
+        const auto restore = qScopeGuard([] {
+            std::setlocale(LC_ALL, "C");
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        });
         project->slots[1].Par = 5;
         Open(1);
-        // Pasted at once: typed key by key, "40000" would pass through 4000.
-        QTest::mouseClick(Box("txtPar"), Qt::LeftButton);
-        Box("txtPar")->selectAll();
-        Box("txtPar")->insert(typed);
-        Tab();
-        QCOMPARE(int{Slot().Par}, stored);
-        QCOMPARE(Box("txtPar")->text(), shown);
+        const QByteArray name = box.toLatin1();
+        InputBox* input = Box(name.constData());
+        const QString before = input->text();
+        const auto field = [&]() -> double {
+            if (box == QLatin1String("txtPar")) return Slot().Par;
+            const std::pair<const char*, Single HeatExchanger::*> fields[] = {
+                {"txtDia", &HeatExchanger::Dia}, {"txtDe", &HeatExchanger::De},   {"txtAetot", &HeatExchanger::Aetot},
+                {"txtT11", &HeatExchanger::T11}, {"txtT21", &HeatExchanger::T21}, {"txtFh2", &HeatExchanger::Fh2},
+                {"txtVtot", &HeatExchanger::Vtot}};
+            for (const auto& [boxName, member] : fields)
+                if (box == QLatin1String(boxName)) return Slot().*member;
+            return std::nan("");
+        };
+        const double old = field();
+        const QColor normal = Background(input, QPalette::Base);
+
+        Type(name.constData(), typed);
+        if (std::isnan(stored)) {
+            QCOMPARE(field(), old);
+            QCOMPARE(Background(input, QPalette::Base), BgrColor(kRefusedBoxColor));
+            QCOMPARE(Text("lblHlz"), hint);
+            Tab();
+            QCOMPARE(field(), old);
+            QCOMPARE(input->text(), before);
+            QCOMPARE(Background(input, QPalette::Base), normal);
+            QCOMPARE(Text("lblHlz"), hint);  // still named after leaving, until the next input
+        } else {
+            QCOMPARE(field(), double{static_cast<Single>(stored)});
+            QCOMPARE(Background(input, QPalette::Base), normal);
+            QCOMPARE(Text("lblHlz"), QStringLiteral(" F1 = Hilfe"));
+        }
     }
 
-    void typedEmptyTubeCountGoesIntoTheCalculationAsZero() {
+    void refusedTextGoesNotIntoTheCalculation() {
         Open(1);
-        Type("txtPar", QString());
-        QCOMPARE(Slot().Par, Int16(0));
-        Tab();
-        // The calculation saw no tubes; the redraw then puts in 1.
-        QCOMPARE(Slot().L, 0.0f);
-        QCOMPARE(Slot().Par, Int16(1));
+        const Single phi = Slot().Phi;
+        TypeAndLeave("txtDia", QStringLiteral("21,6mm"));
+        QCOMPARE(Slot().Dia, 21.6f);
+        QCOMPARE(Slot().Phi, phi);
+        QCOMPARE(Text("lblMeld"), QString());
+        QCOMPARE(Box("txtDia")->text(), QStringLiteral("21,6"));
+    }
+
+    void emptiedTubeCountKeepsTheGivenMassFlow() {
+        project->slots[1] = test::ReferenceProject(1).slots[1];
+        project->slots[1].Par = 2;
+        Open(1);
+        const QString flow = Box("txtQm1")->text();
+        TypeAndLeave("txtPar", QString());
+        QCOMPARE(Slot().Par, Int16(2));
+        TypeAndLeave("txtPar", QStringLiteral("2"));
+        QCOMPARE(Box("txtQm1")->text(), flow);
+        QVERIFY(Slot().Qm1 > 0);
+        QCOMPARE(Slot().Status, kTrue);
     }
 
     void massFlowsAreTakenOnLeaving() {
@@ -377,6 +440,26 @@ private Q_SLOTS:
         QCOMPARE(project->slots[0].Status, kFalse);
     }
 
+    void steppingThroughTheExampleChangesNothing() {
+        Project example;
+        const std::string programDirectory = test::ExecutableDirectory();
+        QVERIFY(!ReadPropertyTables(example, programDirectory));
+        example.file.OpenPath = JoinPath(programDirectory, "Beispiel.dr");
+        QVERIFY(!ReadProject(example));
+        *project = example;
+        Open(1);
+        for (int slot = 2; slot <= kMaxSlot; ++slot) QTest::mouseClick(Button("cmdNext"), Qt::LeftButton);
+        QCOMPARE(window->currentSlot(), kMaxSlot);
+        for (int slot = kMaxSlot - 1; slot >= 1; --slot) QTest::mouseClick(Button("cmdPrev"), Qt::LeftButton);
+        window->close();
+        QCOMPARE(project->Modified, kFalse);
+
+        // A change typed afterwards still counts.
+        Open(1);
+        TypeAndLeave("txtT11", QStringLiteral("71"));
+        QCOMPARE(project->Modified, kTrue);
+    }
+
     void editPendingAtClosingIsCalculatedAndCounted() {
         Open(1);
         Type("txtT11", QStringLiteral("80"));
@@ -400,7 +483,7 @@ private Q_SLOTS:
         project->slots[1].Fluid1 = 200;   // no row of the table at all
         Open(1);
         const auto& calls = dialogs->calls;
-        QVERIFY(!calls.empty());
+        QCOMPARE(calls.size(), std::size_t{1});  // one box, though activation and entering both calculate
         QCOMPARE(calls.front().text, QStringLiteral("Fehler Index außerhalb des gültigen Bereichs"));
         QCOMPARE(List("cboMaterial")->currentIndex(), -1);
         QCOMPARE(List("cboFluid1")->currentIndex(), -1);

@@ -14,8 +14,13 @@ class ActivationHistory : public QObject {
 
 public:
     static void EnsureInstalled();
-    // The window active before the one that is being activated now; null at the first.
+    // The window active before the one that is being activated now; null at the first, and
+    // null when that window is gone (a message box closes before the window below it is
+    // activated).
     static QWidget* Previous();
+    // The window active before was a dialog (message box, input box, file or printer dialog),
+    // whether or not it still exists.
+    static bool PreviousWasDialog();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +29,8 @@ private:
     using QObject::QObject;
     QPointer<QWidget> previous_;
     QPointer<QWidget> current_;
+    bool previousWasDialog_ = false;
+    bool currentIsDialog_ = false;
 };
 
 }  // namespace kalu::ui

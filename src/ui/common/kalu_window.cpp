@@ -10,6 +10,7 @@
 #include "ui/common/activation_history.h"
 #include "ui/common/key_preview.h"
 #include "ui/common/twips.h"
+#include "ui/common/user_actions.h"
 
 namespace kalu::ui {
 
@@ -28,6 +29,7 @@ KaluWindow::KaluWindow(QWidget* parent) : QMainWindow(parent), client_(new QWidg
     connect(escape, &QShortcut::activated, cancelButton_, &QPushButton::click);
     KeyPreview::EnsureInstalled();
     ActivationHistory::EnsureInstalled();
+    UserActions::EnsureInstalled();
 }
 
 KaluWindow::~KaluWindow() = default;
@@ -57,6 +59,8 @@ bool KaluWindow::PreviewKey(QKeyEvent*) { return false; }
 // switch between the program's windows and refreshes nothing; otherwise a dialog that reports a
 // failure of the refresh would come back at once.
 bool KaluWindow::IsSwitchFromAnotherWindow() const {
+    // The dialog is usually destroyed by now: its kind is remembered, not only its pointer.
+    if (ActivationHistory::PreviousWasDialog()) return false;
     QWidget* previous = ActivationHistory::Previous();
     if (!previous) return true;
     return previous != this && !qobject_cast<QDialog*>(previous);

@@ -155,12 +155,12 @@ void DesignWindow::BuildControls() {
     txtR_->setFocusPolicy(Qt::NoFocus);
     SetRoleColor(txtR_, QPalette::Base, DesignBackground());
 
-    numericBoxes_ = {{txtAetot_, &HeatExchanger::Aetot}, {txtDia_, &HeatExchanger::Dia},
-                     {txtDe_, &HeatExchanger::De},       {txtT11_, &HeatExchanger::T11},
-                     {txtT12_, &HeatExchanger::T12},     {txtT21_, &HeatExchanger::T21},
-                     {txtT22_, &HeatExchanger::T22},     {txtFh2_, &HeatExchanger::Fh2},
-                     {txtQm1_, &HeatExchanger::Qm1h},    {txtQm2_, &HeatExchanger::Qm2h},
-                     {txtVtot_, &HeatExchanger::Vtot}};
+    numericBoxes_ = {{txtAetot_, &HeatExchanger::Aetot, "Ae,tot"}, {txtDia_, &HeatExchanger::Dia, "Di"},
+                     {txtDe_, &HeatExchanger::De, "De"},             {txtT11_, &HeatExchanger::T11, "T1,in"},
+                     {txtT12_, &HeatExchanger::T12, "T1,out"},       {txtT21_, &HeatExchanger::T21, "T2,in"},
+                     {txtT22_, &HeatExchanger::T22, "T2,out"},       {txtFh2_, &HeatExchanger::Fh2, "Fh2,cor"},
+                     {txtQm1_, &HeatExchanger::Qm1h, "qm,1"},        {txtQm2_, &HeatExchanger::Qm2h, "qm,2"},
+                     {txtVtot_, &HeatExchanger::Vtot, "V"}};
 }
 
 void DesignWindow::BuildResultLabels() {

@@ -1,6 +1,8 @@
 #include "ui/design/design_window.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/remembered_position.h"
 #include "ui/common/twips.h"
+#include "ui/common/user_actions.h"
 #include "ui/common/widget_colors.h"
 #include "ui/common/window_print.h"
 #include "ui/design/details_text.h"
@@ -67,17 +70,18 @@ void DesignWindow::ConnectInputs() {
     for (InputBox* box : {txtTsbez_, txtAetot_, txtPar_, txtDia_, txtDe_, txtT11_, txtT22_, txtT12_, txtT21_, txtFh2_,
                           txtQm1_, txtQm2_, txtVtot_}) {
         connect(box, &QLineEdit::textChanged, this, [this, box] { StoreBox(box); });
-        connect(box, &QLineEdit::textEdited, this, [this] { editPending_ = true; });
+        connect(box, &QLineEdit::textEdited, this, [this] { editPending_ = userChanged_ = true; });
         connect(box, &InputBox::FocusEntered, this, [this, box](Qt::FocusReason r) { Entered(box, r); });
         connect(box, &InputBox::FocusLeft, this, [this, box](Qt::FocusReason r) { Left(box, r); });
     }
     for (InputList* list : {cboMaterial_, cboFluid1_, cboFluid2_}) {
         connect(list, &InputList::FocusLeft, this, [this, list](Qt::FocusReason r) { Left(list, r); });
-        connect(list, &QComboBox::activated, this, [this] { editPending_ = true; });
+        connect(list, &QComboBox::activated, this, [this] { editPending_ = userChanged_ = true; });
     }
     connect(cboCalc_, &QComboBox::currentIndexChanged, this, &DesignWindow::CalcChosen);
     // A choice of the user that changes the calculation type is work to be saved.
     connect(cboCalc_, &QComboBox::activated, this, [this] {
+        userChanged_ = true;
         if (currentWt_ >= 1) CheckModified();
     });
     for (QPushButton* button : {cmdPrev_, cmdNext_}) button->installEventFilter(this);
@@ -90,6 +94,15 @@ void DesignWindow::ConnectInputs() {
 
 HeatExchanger& DesignWindow::Slot() { return project_.slots[static_cast<std::size_t>(currentWt_)]; }
 
+DesignWindow::NumericBox* DesignWindow::NumericFor(InputBox* box) {
+    for (NumericBox& numeric : numericBoxes_)
+        if (numeric.box == box) return &numeric;
+    return nullptr;
+}
+
+// A typed text goes into the slot when it is a number (either decimal separator, in every
+// locale). Any other text is not taken: the field keeps the value last drawn, never a part typed
+// on the way, and the box is marked until it holds a number again.
 void DesignWindow::StoreBox(InputBox* box) {
     if (currentWt_ < 1) return;
     HeatExchanger& slot = Slot();
@@ -97,10 +110,41 @@ void DesignWindow::StoreBox(InputBox* box) {
     if (box == txtTsbez_) {
         slot.Tsbez = U(text);
     } else if (box == txtPar_) {
-        if (auto count = TubeCountFromText(U(text))) slot.Par = *count;
-    } else {
-        for (const NumericBox& numeric : numericBoxes_)
-            if (numeric.box == box) slot.*numeric.field = LocaleSingleOrZero(text);
+        StoreTubeCount(text);
+    } else if (NumericBox* numeric = NumericFor(box)) {
+        const auto value = ReadTypedSingle(U(text));
+        slot.*numeric->field = value ? *value : numeric->kept;
+        MarkRefused(box, !value, QStringLiteral(" Eingabe nicht lesbar: %1   ").arg(QLatin1String(numeric->name)));
+    }
+}
+
+void DesignWindow::StoreTubeCount(const QString& text) {
+    const auto count = TubeCountFromText(U(text));
+    Slot().Par = count ? *count : keptPar_;
+    const bool number = ReadTypedNumber(U(text)).has_value();
+    MarkRefused(txtPar_, !count,
+                number ? QStringLiteral(" Parallel nur %1 bis %2   ").arg(kFewestTubes).arg(kMostTubes)
+                       : QStringLiteral(" Eingabe nicht lesbar: Parallel   "));
+}
+
+void DesignWindow::MarkRefused(InputBox* box, bool refused, const QString& hint) {
+    const auto at = std::find(refused_.begin(), refused_.end(), box);
+    const bool wasRefused = at != refused_.end();
+    if (refused) {
+        if (!wasRefused) refused_.push_back(box);
+        refusalHint_ = hint;
+        ShowHint(hint);
+        SetRoleColor(box, QPalette::Base, BgrColor(kRefusedBoxColor));
+    } else if (wasRefused) {
+        refused_.erase(at);
+        // Typed into a number again: the hint has done its work. Drawn anew with the kept value,
+        // it stays, so the user learns why the old value came back.
+        if (!redrawing_ && refused_.empty()) {
+            refusalHint_.clear();
+            ShowHint(QString());
+        }
+        SetRoleColor(box, QPalette::Base, box->isEnabled() ? palette().color(QPalette::Active, QPalette::Base)
+                                                           : DesignBackground());
     }
 }
 
@@ -108,7 +152,9 @@ void DesignWindow::Entered(QWidget* input, Qt::FocusReason reason) {
     if (currentWt_ < 1) return;
     if (IsWindowFocusChange(reason) && input == lastEntered_) return;
     lastEntered_ = input;
-    ShowHint(QString::fromLatin1(kHelpHint));
+    // A text just refused stays named until the user has seen it once more.
+    ShowHint(refusalHint_.isEmpty() ? QString::fromLatin1(kHelpHint) : refusalHint_);
+    refusalHint_.clear();
     if (input != txtTsbez_) {
         auto* box = static_cast<InputBox*>(input);
         box->setSelection(0, std::min<int>(9, static_cast<int>(box->text().size())));
@@ -156,7 +202,13 @@ void DesignWindow::CalcChosen(int position) {
 void DesignWindow::Calculate() {
     const CalcOutcome outcome = Ncalc(project_, currentWt_);
     ShowMessageLines(outcome);
-    if (outcome.fault) dialogs_.ShowMessage(QStringLiteral("Fehler ") + Q(*outcome.fault));
+    if (!outcome.fault) return;
+    // Activation and entering calculate within one action too: the user hears of a fault once.
+    const QString text = QStringLiteral("Fehler ") + Q(*outcome.fault);
+    if (faultShownInAction_ == UserActions::Serial() && faultShownText_ == text) return;
+    faultShownInAction_ = UserActions::Serial();
+    faultShownText_ = text;
+    dialogs_.ShowMessage(text);
 }
 
 void DesignWindow::ShowMessageLines(const CalcOutcome& outcome) {
@@ -181,10 +233,14 @@ void DesignWindow::TakeBaseline() {
     ComputeInputSum();
     inputSumBase_ = inputSum_;
     tsbezBase_ = tsbezNow_;
+    userChanged_ = false;
 }
 
+// Only what the user typed or chose can modify the project; the redraw stores the values as
+// shown, rounded, and the next calculation moves the results again, which is no change of work.
 void DesignWindow::CheckModified() {
     ComputeInputSum();
+    if (!userChanged_) return;
     if (std::fabs(double{inputSum_} - inputSumBase_) > kChecksumTolerance || tsbezNow_ != tsbezBase_) {
         project_.Modified = kTrue;
         project_.slots[0].Status = kFalse;
@@ -211,15 +267,19 @@ void DesignWindow::WriteBox(InputBox* box, const QString& text) {
         StoreBox(box);  // the same text raises no change, yet the field takes the value as shown
     else
         box->setText(text);
+    if (NumericBox* numeric = NumericFor(box)) numeric->kept = Slot().*numeric->field;
+    if (box == txtPar_) keptPar_ = Slot().Par;
 }
 
 void DesignWindow::SetBoxEnabled(InputBox* box, bool enabled) {
     box->setEnabled(enabled);
+    if (std::find(refused_.begin(), refused_.end(), box) != refused_.end()) return;
     SetRoleColor(box, QPalette::Base, enabled ? palette().color(QPalette::Active, QPalette::Base) : DesignBackground());
 }
 
 void DesignWindow::ShowResults() {
     if (currentWt_ < 1) return;
+    const QScopedValueRollback redrawing(redrawing_, true);
     HeatExchanger& slot = Slot();
     txtR_->setText(QStringLiteral(" ") + QString::number(currentWt_));
 

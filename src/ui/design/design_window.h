@@ -42,10 +42,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A numeric box and the slot field its text goes into.
+    // A numeric box, the slot field its text goes into, the name the hint line gives it, and
+    // the value the field held when the box was last drawn: a text that is no number keeps it.
     struct NumericBox {
         InputBox* box;
         Single HeatExchanger::*field;
+        const char* name;
+        Single kept = 0;
     };
 
     void BuildControls();
@@ -56,6 +59,9 @@ private:
 
     HeatExchanger& Slot();
     void StoreBox(InputBox* box);
+    void StoreTubeCount(const QString& text);
+    void MarkRefused(InputBox* box, bool refused, const QString& hint = QString());
+    NumericBox* NumericFor(InputBox* box);
     void Entered(QWidget* input, Qt::FocusReason reason);
     void Left(QWidget* input, Qt::FocusReason reason);
     void LeaveStep(QWidget* input);
@@ -87,6 +93,19 @@ private:
     QPointer<QWidget> lastEntered_;
     // The user typed or chose something that no leaving has calculated yet.
     bool editPending_ = false;
+    // The user typed or chose something in the slot shown since its baseline was taken; only
+    // then can a changed checksum be a modification (the redraw's rounding is none).
+    bool userChanged_ = false;
+    // The tube count as last drawn, kept when the box holds a text it does not take.
+    Int16 keptPar_ = 1;
+    // Boxes that hold a text not taken, and the hint that names the last of them; the hint stays
+    // on the hint line after the box is left, until the next input is entered.
+    std::vector<InputBox*> refused_;
+    QString refusalHint_;
+    bool redrawing_ = false;
+    // The fault box last shown and the user action it was shown in.
+    quint64 faultShownInAction_ = ~quint64{0};
+    QString faultShownText_;
 
     InputBox* txtTsbez_ = nullptr;
     InputList* cboCalc_ = nullptr;
@@ -142,5 +161,7 @@ private:
 QColor DesignBackground();
 inline constexpr unsigned int kErrorLineColor = 0x000000FF;
 inline constexpr unsigned int kHintLineColor = 0x00C0E0FF;
+// A box holding a text that was not taken.
+inline constexpr unsigned int kRefusedBoxColor = 0x008080FF;
 
 }  // namespace kalu::ui
