@@ -121,12 +121,12 @@ TEST_F(BatchTool, CsvHasAHeaderAndOneRowPerSlot) {
         lines.push_back(run.out.substr(start, end - start));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 26), "slot,Tsbez,Regime,Status,P");
-    EXPECT_NE(lines[0].find(",errorLine,hintLine,errorColor,hintColor,fault"), std::string::npos);
+    EXPECT_NE(lines[0].find(",errorLine,hintLine,errorColor,hintColor,fault,warnings"), std::string::npos);
     EXPECT_EQ(lines[1].substr(0, 28), "3,\"Referenz\",\"Turbulent\",-1,");
     EXPECT_EQ(lines[2].substr(0, 12), "7,\"Störung\"");
-    const std::string faultEnd = ",\"neutral\",\"neutral\",\"Ungültiger Prozeduraufruf oder ungültiges Argument\"";
+    const std::string faultEnd = ",\"neutral\",\"neutral\",\"Ungültiger Prozeduraufruf oder ungültiges Argument\",\"\"";
     EXPECT_EQ(lines[2].substr(lines[2].size() - faultEnd.size()), faultEnd);
-    EXPECT_EQ(lines[1].substr(lines[1].size() - 20), ",\"neutral\",\"orange\",");
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 23), ",\"neutral\",\"orange\",,\"\"");
 }
 
 TEST_F(BatchTool, TextLinesWithFiguresAndMessages) {
@@ -202,6 +202,95 @@ TEST(BundledExample, StoredResultsAreThoseOfTheCalculation) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace kalu
+
+namespace kalu {
+namespace {
+
+// Designs that calculate with status OK but are unsound get warnings in every output form; the
+// bundled example and the two reference cases get none.
+class BatchWarnings : public ::testing::Test {
+protected:
+    json Run(const Project& project) {
+        const std::string path = dir.File("Warnungen.dr");
+        EXPECT_FALSE(WriteProject(project, path));
+        const ProgramRun run = RunProgram("kalu32-calc", {path, "--json"});
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        return json::parse(run.out);
+    }
+    static std::vector<std::string> WarningsOf(const json& slots, int slot) {
+        for (const auto& record : slots)
+            if (record.at("slot") == slot) return record.at("warnings").get<std::vector<std::string>>();
+        ADD_FAILURE() << "no slot " << slot;
+        return {};
+    }
+    test::TempDir dir;
+};
+
+TEST_F(BatchWarnings, UnsoundDesignsAreWarnedAboutButKeepTheirStatus) {
+    Project project = test::ReferenceProject(0);
+    const HeatExchanger reference = project.slots[1];
+    project.slots[2] = reference;  // T1 70 -> 68 °C: far too much flow
+    project.slots[2].T12 = 68;
+    project.slots[3] = reference;  // diameters typed in cm
+    project.slots[3].Dia = 2.16f;
+    project.slots[3].De = 2.69f;
+    project.slots[4] = reference;  // a surface a thousand times too large
+    project.slots[4].Aetot = 1500;
+    const json slots = Run(project);
+
+    EXPECT_EQ(WarningsOf(slots, 1), std::vector<std::string>{});
+    const std::vector<std::string> tooFast = WarningsOf(slots, 2);
+    EXPECT_NE(std::find(tooFast.begin(), tooFast.end(), "v > 2 m/s"), tooFast.end());
+    EXPECT_NE(std::find(tooFast.begin(), tooFast.end(), "dp > 100 kPa"), tooFast.end());
+    const std::vector<std::string> centimetres = WarningsOf(slots, 3);
+    EXPECT_NE(std::find(centimetres.begin(), centimetres.end(), "Di in mm?"), centimetres.end());
+    EXPECT_NE(std::find(centimetres.begin(), centimetres.end(), "v > 2 m/s"), centimetres.end());
+    const std::vector<std::string> huge = WarningsOf(slots, 4);
+    EXPECT_NE(std::find(huge.begin(), huge.end(), "L > 100 m je Rohr"), huge.end());
+    EXPECT_NE(std::find(huge.begin(), huge.end(), "v > 2 m/s"), huge.end());
+    for (const auto& record : slots) {
+        const int slot = record.at("slot");
+        if (slot == 2 || slot == 4) {
+            EXPECT_EQ(record.at("Status"), -1) << slot;  // warnings leave the status alone
+        }
+    }
+
+    // The other forms carry them too: a CSV column and a column of the text table.
+    const std::string path = dir.File("Warnungen.dr");
+    const ProgramRun csv = RunProgram("kalu32-calc", {path, "--csv"});
+    EXPECT_NE(csv.out.find(",warnings"), std::string::npos);
+    EXPECT_NE(csv.out.find("\"v > 2 m/s; dp > 100 kPa"), std::string::npos);
+    const ProgramRun text = RunProgram("kalu32-calc", {path});
+    EXPECT_NE(text.out.find("Warnungen"), std::string::npos);
+    EXPECT_NE(text.out.find("v > 2 m/s; dp > 100 kPa"), std::string::npos);
+}
+
+TEST_F(BatchWarnings, TheExampleAndTheReferenceCasesHaveNone) {
+    for (Int16 calc : {Int16{0}, Int16{1}}) EXPECT_EQ(WarningsOf(Run(test::ReferenceProject(calc)), 1), std::vector<std::string>{});
+    const ProgramRun run = RunProgram("kalu32-calc", {JoinPath(test::ExecutableDirectory(), "Beispiel.dr"), "--json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    for (const auto& record : json::parse(run.out)) EXPECT_TRUE(record.at("warnings").empty()) << record.at("slot");
+}
+
+TEST(TextTable, ColumnsStayApartWhenAValueDoesNotFit) {
+    Project project = test::ReferenceProject(0);
+    project.slots[1].Aetot = 1500;
+    project.slots[1].T12 = 69.9f;
+    test::TempDir dir;
+    const std::string path = dir.File("Breit.dr");
+    ASSERT_FALSE(WriteProject(project, path));
+    const ProgramRun run = RunProgram("kalu32-calc", {path});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string line = run.out.substr(run.out.find('\n') + 1);
+    // Each figure stands alone: between two figures there is always a blank.
+    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1))
+        if (at > 0 && line[at - 1] != '#') {
+            EXPECT_EQ(line[at - 1], ' ') << line;
+        }
 }
 
 }  // namespace

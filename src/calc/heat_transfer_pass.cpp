@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/checked_math.h"
+#include "calc/correlations.h"
 #include "model/number_format.h"
 
 namespace kalu::calc {
@@ -12,26 +13,13 @@ using checked::S;
 
 Single InsideNusselt(Single re, Single pr1, Single diaMm, Single length) {
     if (length <= 0) return 0;
-    const double di = double{diaMm} / 1000;
-    if (re > 2320) {
-        // Simplified Gnielinski correlations with the entrance factor 1 + (d/L)^0.6667.
-        const double entrance = 1 + Pow(di / length, 0.6667);
-        if (pr1 < 1.5) return S(0.0214 * (Pow(re, 0.8) - 100) * Pow(pr1, 0.4) * entrance);
-        return S(0.012 * (Pow(re, 0.87) - 280) * Pow(pr1, 0.4) * entrance);
-    }
-    // Fully developed laminar value 3.66 combined with the thermal entrance term.
-    return S(Pow(std::pow(3.66, 3) + std::pow(1.61, 3) * re * pr1 * diaMm / 1000 / length, 0.3333));
+    if (re > kLaminarReynoldsLimit) return S(GnielinskiNusselt(re, pr1, double{diaMm} / 1000 / length));
+    return S(LevequeGraetzNusselt(re, pr1, diaMm, length));
 }
 
-Single OutsidePrandtlFunction(Single pr2) {
-    return S(Pow(1 + Pow(0.559 / pr2, 0.5625), -16.0 / 9.0));
-}
+Single OutsidePrandtlFunction(Single pr2) { return S(ChurchillChuPrandtlFunction(pr2)); }
 
-Single OutsideNusselt(Single ra, Single f) {
-    // Free convection around a horizontal cylinder (Churchill and Chu).
-    const double root = 0.752 + 0.387 * Pow(double{ra} * f, 1.0 / 6.0);
-    return S(root * root);
-}
+Single OutsideNusselt(Single ra, Single f) { return S(ChurchillChuNusselt(ra, f)); }
 
 bool HeatTransferPass(HeatExchanger& hx) {
     if (hx.Eta1 == 0) {

@@ -2,6 +2,7 @@
 
 #include "calc/balance_iteration.h"
 #include "calc/calc_fault.h"
+#include "calc/design_warnings.h"
 #include "calc/geometry_and_properties.h"
 #include "calc/plausibility.h"
 #include "calc/results.h"
@@ -18,6 +19,7 @@ void RunSteps(HeatExchanger& hx, const Project& project, CalcOutcome& outcome) {
     calc::RunBalanceIteration(hx, outerPasses);
     calc::ComputeResults(hx);
     if (hx.Aetot != 0) calc::RunPlausibilityChecks(hx, project, outcome);
+    outcome.warnings = calc::DesignWarnings(hx);
     calc::ZeroUnusableResults(hx);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/project.h"
 
@@ -22,6 +23,8 @@ struct CalcOutcome {
     MessageLine errorLine;
     MessageLine hintLine;
     std::optional<std::string> fault;
+    // Design warnings (calc/design_warnings.h): shown after the hints, never stored.
+    std::vector<std::string> warnings;
 };
 
 // Calculates heat exchanger `slot` (1..50) of the project in place from its inputs and the

@@ -45,6 +45,7 @@ Record SlotRecord(const SlotResult& result) {
     record["errorColor"] = ColorName(outcome.errorLine.color);
     record["hintColor"] = ColorName(outcome.hintLine.color);
     record["fault"] = outcome.fault ? Record(*outcome.fault) : Record(nullptr);
+    record["warnings"] = outcome.warnings;
     return record;
 }
 
@@ -54,6 +55,12 @@ std::string Dump(const Record& value, int indent = -1) {
 
 std::string CsvCell(const Record& value) {
     if (value.is_null()) return "";
+    if (value.is_array()) {
+        // The warnings, in one cell, parted by "; ".
+        std::string joined;
+        for (const auto& item : value) joined += (joined.empty() ? "" : "; ") + item.get<std::string>();
+        return CsvCell(Record(joined));
+    }
     if (!value.is_string()) return Dump(value);
     std::string cell = "\"";
     for (char c : value.get<std::string>()) cell += c == '"' ? std::string("\"\"") : std::string(1, c);

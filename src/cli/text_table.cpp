@@ -39,20 +39,37 @@ std::string Messages(const CalcOutcome& outcome) {
     return messages;
 }
 
+// A number right-aligned in `width` characters, the first of which is always a blank, so two
+// columns never run together when a value does not fit ("#" fills its field then).
+std::string Column(Single value, Int16 width, Int16 decimals) {
+    return " " + FormatFixed(value, static_cast<Int16>(width - 1), decimals);
+}
+
+std::string Warnings(const CalcOutcome& outcome) {
+    std::string text;
+    for (const auto& warning : outcome.warnings) text += (text.empty() ? "" : "; ") + warning;
+    return text.empty() ? "-" : text;
+}
+
 }  // namespace
 
 std::string TextTable(const std::vector<SlotResult>& results) {
     std::size_t designationWidth = 12;
-    for (const auto& result : results) designationWidth = std::max(designationWidth, CharacterCount(result.hx.Tsbez) + 1);
+    std::size_t warningsWidth = 9;
+    for (const auto& result : results) {
+        designationWidth = std::max(designationWidth, CharacterCount(result.hx.Tsbez) + 1);
+        warningsWidth = std::max(warningsWidth, CharacterCount(Warnings(result.outcome)));
+    }
     std::string text = " Nr  Status         " + PadRight("Bezeichnung", designationWidth) +
-                       "  Phi [kW]  dp [kPa]  T1,aus [°C]  T2,aus [°C]  qm,1 [kg/h]  qm,2 [kg/h]  Meldungen\n";
+                       "  Phi [kW]  dp [kPa]  T1,aus [°C]  T2,aus [°C]  qm,1 [kg/h]  qm,2 [kg/h]  " +
+                       PadRight("Warnungen", warningsWidth) + "  Meldungen\n";
     for (const auto& result : results) {
         const HeatExchanger& hx = result.hx;
         text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(hx.Status == kTrue ? "OK" : "unvollständig", 13) +
-                "  " + PadRight(hx.Tsbez, designationWidth) + FormatFixed(hx.Phi / 1000, 10, 2) +
-                FormatFixed(hx.Dp / 1000, 10, 2) + FormatFixed(hx.T12, 13, 2) + FormatFixed(hx.T22, 13, 2) +
-                FormatFixed(hx.Qm1 * 3600, 13, 1) + FormatFixed(hx.Qm2 * 3600, 13, 1) + "  " +
-                Messages(result.outcome) + "\n";
+                "  " + PadRight(hx.Tsbez, designationWidth) + Column(hx.Phi / 1000, 10, 2) +
+                Column(hx.Dp / 1000, 10, 2) + Column(hx.T12, 13, 2) + Column(hx.T22, 13, 2) +
+                Column(hx.Qm1 * 3600, 13, 1) + Column(hx.Qm2 * 3600, 13, 1) + "  " +
+                PadRight(Warnings(result.outcome), warningsWidth) + "  " + Messages(result.outcome) + "\n";
     }
     return text;
 }

@@ -1,0 +1,40 @@
+#include "calc/correlations.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "calc/checked_math.h"
+
+namespace kalu::calc {
+
+using checked::Pow;
+
+double GnielinskiNusselt(double re, double pr, double diameterOverLength) {
+    const double entrance = 1 + Pow(diameterOverLength, 0.6667);
+    if (pr < kGnielinskiPrandtlSplit) return 0.0214 * (Pow(re, 0.8) - 100) * Pow(pr, 0.4) * entrance;
+    return 0.012 * (Pow(re, 0.87) - 280) * Pow(pr, 0.4) * entrance;
+}
+
+double GnielinskiFullNusselt(double re, double pr, double diameterOverLength) {
+    const double f = 1 / std::pow(1.82 * std::log10(re) - 1.64, 2);
+    return f / 8 * (re - 1000) * pr / (1 + 12.7 * std::sqrt(f / 8) * (std::pow(pr, 2.0 / 3.0) - 1)) *
+           (1 + std::pow(diameterOverLength, 2.0 / 3.0));
+}
+
+double LevequeGraetzNusselt(double re, double pr, double diameterMm, double lengthM) {
+    return Pow(std::pow(kFullyDevelopedLaminarNusselt, 3) + std::pow(1.61, 3) * re * pr * diameterMm / 1000 / lengthM,
+               0.3333);
+}
+
+double ChurchillChuPrandtlFunction(double pr) { return Pow(1 + Pow(0.559 / pr, 0.5625), -16.0 / 9.0); }
+
+double ChurchillChuNusselt(double ra, double prandtlFunction) {
+    const double root = 0.752 + 0.387 * Pow(ra * prandtlFunction, 1.0 / 6.0);
+    return root * root;
+}
+
+double DiameterRayleigh(double halfCircumferenceRayleigh) {
+    return halfCircumferenceRayleigh / std::pow(std::numbers::pi / 2, 3);
+}
+
+}  // namespace kalu::calc

@@ -1,0 +1,49 @@
+#pragma once
+
+// The heat-transfer correlations of the calculation, each a pure function named after its
+// authors, with its source and the validity range the source states.
+namespace kalu::calc {
+
+// A closed range of a dimensionless number.
+struct ValidityRange {
+    double low;
+    double high;
+    bool Contains(double value) const { return value >= low && value <= high; }
+};
+
+// Forced convection in smooth tubes, turbulent, thermal entrance included by 1 + (d/L)^(2/3).
+// V. Gnielinski, Neue Gleichungen für den Wärme- und den Stoffübergang in turbulent durchströmten
+// Rohren und Kanälen, Forsch. Ing.-Wes. 41 (1975) 8-16, the two simplified equations:
+//   0.5 <= Pr <= 1.5, 1e4 <= Re <= 5e6:  Nu = 0.0214 (Re^0.8 - 100) Pr^0.4 (1 + (d/L)^(2/3))
+//   1.5 <= Pr <= 500, 3e3 <= Re <= 1e6:  Nu = 0.012 (Re^0.87 - 280) Pr^0.4 (1 + (d/L)^(2/3))
+inline constexpr double kGnielinskiPrandtlSplit = 1.5;
+inline constexpr ValidityRange kGnielinskiLowPrandtl{0.5, 1.5};
+inline constexpr ValidityRange kGnielinskiLowPrandtlReynolds{1e4, 5e6};
+inline constexpr ValidityRange kGnielinskiHighPrandtl{1.5, 500};
+inline constexpr ValidityRange kGnielinskiHighPrandtlReynolds{3e3, 1e6};
+double GnielinskiNusselt(double re, double pr, double diameterOverLength);
+
+// The full Gnielinski equation of the same paper, with the friction factor of Filonenko,
+// (1.82 lg Re - 1.64)^-2; 0.6 <= Pr <= 2000, 2300 <= Re <= 1e6. Only the tests compare with it.
+double GnielinskiFullNusselt(double re, double pr, double diameterOverLength);
+
+// Laminar flow in tubes at constant wall temperature: the fully developed value 3.66 (Nusselt,
+// Graetz) and the thermal entrance value 1.61 (Re Pr d/L)^(1/3) (Lévêque) combined in their
+// third powers. VDI-Wärmeatlas, Kapitel G1; laminar up to Re = 2320.
+inline constexpr double kLaminarReynoldsLimit = 2320;
+inline constexpr double kFullyDevelopedLaminarNusselt = 3.66;
+double LevequeGraetzNusselt(double re, double pr, double diameterMm, double lengthM);
+
+// Free convection around a horizontal cylinder. S. W. Churchill, H. H. S. Chu, Correlating
+// equations for laminar and turbulent free convection from a horizontal cylinder, Int. J. Heat
+// Mass Transfer 18 (1975) 1049-1053, in the form of the VDI-Wärmeatlas, Kapitel F2, with the
+// length pi d / 2:  Nu = (0.752 + 0.387 (Ra f(Pr))^(1/6))^2,  f(Pr) = (1 + (0.559/Pr)^(9/16))^(-16/9).
+// Valid for every Prandtl number and 1e-5 <= Ra_d <= 1e12, Ra_d formed with the diameter.
+inline constexpr ValidityRange kChurchillChuDiameterRayleigh{1e-5, 1e12};
+double ChurchillChuPrandtlFunction(double pr);
+double ChurchillChuNusselt(double ra, double prandtlFunction);
+
+// Ra formed with pi d / 2 turned into Ra formed with d: the length enters in its third power.
+double DiameterRayleigh(double halfCircumferenceRayleigh);
+
+}  // namespace kalu::calc

@@ -1,0 +1,98 @@
+#include "calc/design_warnings.h"
+
+#include <cmath>
+
+#include "calc/correlations.h"
+
+namespace kalu::calc {
+
+namespace {
+
+// Tube velocity: drinking-water and heating installations are laid out for at most 2 m/s
+// (DIN 1988-300, Tabelle 3: 2 m/s in pipes of a building); above, noise and erosion set in and
+// the pressure drop grows with the square of the velocity.
+inline constexpr double kHighestVelocity = 2.0;  // m/s
+// Pressure drop of the coil: the delivery head of usual circulation pumps ends at about 10 m,
+// 100 kPa (manufacturers' data of wet-rotor pumps for heating and solar circuits).
+inline constexpr double kHighestPressureDrop = 100e3;  // Pa
+// Between laminar and fully turbulent flow, 2320 < Re < 1e4, neither correlation holds well
+// (VDI-Wärmeatlas, Kapitel G1: the transition region).
+inline constexpr double kTurbulentReynolds = 1e4;
+// Tube dimensions in mm as smooth tubes for coils are made: copper DIN EN 1057 from 6 mm outer
+// diameter, steel and stainless steel DIN EN 10220 / 10217-7 up to 168.3 mm; walls from 0.5 mm
+// (thin stainless tubes) to about 10 mm. Values far outside come from typing cm or m for mm.
+inline constexpr double kSmallestInnerDiameter = 4;   // mm
+inline constexpr double kLargestOuterDiameter = 170;  // mm
+inline constexpr double kThinnestWall = 0.3;          // mm
+inline constexpr double kThickestWall = 10;           // mm
+// Tube length per parallel tube: beyond 100 m one strand is no coil for a store any more; the
+// surface is then usually given in the wrong unit or meant for several parallel tubes.
+inline constexpr double kLongestTube = 100;  // m
+
+bool Turbulent(const HeatExchanger& hx) { return hx.Re > kLaminarReynoldsLimit; }
+
+bool InnerCorrelationOutOfRange(const HeatExchanger& hx) {
+    if (!Turbulent(hx)) return false;
+    if (hx.Pr1 < kGnielinskiPrandtlSplit) return !kGnielinskiLowPrandtlReynolds.Contains(hx.Re);
+    return !kGnielinskiHighPrandtlReynolds.Contains(hx.Re);
+}
+
+bool InnerPrandtlOutOfRange(const HeatExchanger& hx) {
+    if (!Turbulent(hx)) return false;
+    return !kGnielinskiLowPrandtl.Contains(hx.Pr1) && !kGnielinskiHighPrandtl.Contains(hx.Pr1);
+}
+
+bool OutsideRayleighOutOfRange(const HeatExchanger& hx) {
+    return hx.Ra > 0 && !kChurchillChuDiameterRayleigh.Contains(DiameterRayleigh(hx.Ra));
+}
+
+double Wall(const HeatExchanger& hx) { return (double{hx.De} - hx.Dia) / 2; }
+
+}  // namespace
+
+const std::vector<DesignWarningRule>& DesignWarningRules() {
+    static const std::vector<DesignWarningRule> rules = {
+        {"velocity", "v > 2 m/s", "mittlere Geschwindigkeit in einem Rohr über 2 m/s",
+         "DIN 1988-300, Tabelle 3 (Fließgeschwindigkeit bis 2 m/s)",
+         [](const HeatExchanger& hx) { return hx.Vv > kHighestVelocity; }},
+        {"pressureDrop", "dp > 100 kPa", "Druckverlust über 100 kPa (10 m Förderhöhe)",
+         "Förderhöhe üblicher Umwälzpumpen für Heiz- und Solarkreise",
+         [](const HeatExchanger& hx) { return hx.Dp > kHighestPressureDrop; }},
+        {"transition", "Re im Übergangsbereich", "2320 < Re < 10000",
+         "VDI-Wärmeatlas, Kapitel G1 (Übergangsbereich)",
+         [](const HeatExchanger& hx) { return Turbulent(hx) && hx.Re < kTurbulentReynolds; }},
+        {"innerReynolds", "Re außerhalb Gnielinski", "Re außerhalb 3000..1e6 (Pr1 >= 1,5) bzw. 1e4..5e6 (Pr1 < 1,5)",
+         "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16", InnerCorrelationOutOfRange},
+        {"innerPrandtl", "Pr1 außerhalb Gnielinski", "Pr1 außerhalb 0,5..500 bei turbulenter Strömung",
+         "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16", InnerPrandtlOutOfRange},
+        {"outsideRayleigh", "Ra außerhalb Churchill-Chu", "Ra (mit De) außerhalb 1e-5..1e12",
+         "S. W. Churchill, H. H. S. Chu, Int. J. Heat Mass Transfer 18 (1975) 1049-1053",
+         OutsideRayleighOutOfRange},
+        {"innerDiameter", "Di in mm?", "Di unter 4 mm oder De über 170 mm",
+         "Rohrmaße nach DIN EN 1057, DIN EN 10220, DIN EN 10217-7",
+         [](const HeatExchanger& hx) { return hx.Dia < kSmallestInnerDiameter || hx.De > kLargestOuterDiameter; }},
+        {"wallThickness", "Wandstärke?", "Wandstärke (De - Di)/2 unter 0,3 mm oder über 10 mm",
+         "Rohrmaße nach DIN EN 1057, DIN EN 10220, DIN EN 10217-7",
+         [](const HeatExchanger& hx) { return Wall(hx) < kThinnestWall || Wall(hx) > kThickestWall; }},
+        {"tubeLength", "L > 100 m je Rohr", "Rohrlänge je parallelem Rohr über 100 m",
+         "übliche Wendellängen in Speichern; meist Ae,tot oder Parallel falsch",
+         [](const HeatExchanger& hx) { return hx.L > kLongestTube; }},
+    };
+    return rules;
+}
+
+std::vector<std::string> DesignWarnings(const HeatExchanger& hx) {
+    std::vector<std::string> warnings;
+    if (hx.Aetot <= 0 || !(hx.Re > 0)) return warnings;
+    for (const DesignWarningRule& rule : DesignWarningRules())
+        if (rule.applies(hx)) warnings.emplace_back(rule.text);
+    return warnings;
+}
+
+std::string WarningLine(const std::vector<std::string>& warnings) {
+    std::string line;
+    for (const std::string& warning : warnings) line += " " + warning + "   ";
+    return line;
+}
+
+}  // namespace kalu::calc
