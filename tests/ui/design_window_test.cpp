@@ -1,6 +1,7 @@
 // The design window: typing into the boxes, leaving them, the redraw with its display forms and
 // defaults, the calculation type, the details, navigation and the detection of modifications.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -438,6 +439,29 @@ private Q_SLOTS:
         TypeAndLeave("txtTsbez", QStringLiteral("REFERENZ"));  // only the letter case differs
         QCOMPARE(project->Modified, kTrue);
         QCOMPARE(project->slots[0].Status, kFalse);
+    }
+
+    void warningsFollowTheHintsAndLongLinesStayWhole() {
+        Open(1);
+        TypeAndLeave("txtT12", QStringLiteral("68"));
+        QCOMPARE(Slot().Status, kTrue);
+        QVERIFY2(Text("lblMelo").contains(QStringLiteral(" v > 2 m/s   ")), qPrintable(Text("lblMelo")));
+        QVERIFY(Text("lblMelo").endsWith(QStringLiteral(" dp > 100 kPa   ")));
+        QCOMPARE(Background(Label("lblMelo"), QPalette::Window), BgrColor(kHintLineColor));
+
+        // Four errors at once: the whole line is shown, in a smaller type if need be, and its
+        // tooltip holds it too.
+        Slot().Material = 0;
+        TypeAndLeave("txtDe", QStringLiteral("20"));
+        TypeAndLeave("txtFh2", QStringLiteral("3"));
+        TypeAndLeave("txtT22", QStringLiteral("75"));
+        QLabel* errors = Label("lblMeld");
+        QVERIFY2(errors->text().count(QStringLiteral("??")) >= 3, qPrintable(errors->text()));
+        const QRectF needed = QFontMetricsF(errors->font()).boundingRect(
+            QRectF(0, 0, errors->contentsRect().width(), 1e6), Qt::TextWordWrap | Qt::AlignLeft, errors->text());
+        QVERIFY(needed.height() <= errors->contentsRect().height());
+        QCOMPARE(errors->toolTip(), errors->text().trimmed());
+        for (const char* name : {"cmdPrev", "cmdVerz", "cmdNext"}) QVERIFY(!Button(name)->toolTip().isEmpty());
     }
 
     void steppingThroughTheExampleChangesNothing() {

@@ -120,6 +120,14 @@ private Q_SLOTS:
         QVERIFY(List()->selectedItems().isEmpty());
         QCOMPARE(List()->font().family(), QStringLiteral("Liberation Mono"));
 
+        // A complete calculation with design warnings is marked "!".
+        HeatExchanger& fast = project->slots[4];
+        fast = project->slots[2];
+        fast.Re = 90000, fast.Vv = 10.45f;
+        window->FillOverview();
+        QVERIFY2(Lines()[1].startsWith(QStringLiteral(" 4 ! Trinkwasserspeicher 300 l ")), qPrintable(Lines()[1]));
+        project->slots[4] = HeatExchanger{};
+
         // A designation alone, or a surface alone, is listed too.
         project->slots[2] = HeatExchanger{};
         project->slots[2].Tsbez = "nur Name";

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,6 +18,15 @@ namespace kalu::ui {
 namespace {
 
 QWidget* ActiveWindow() { return QApplication::activeWindow(); }
+
+// A small box would cut its title in the window manager's frame ("K…2"): the text area is made
+// at least as wide as the title needs, with room for the frame's buttons.
+void WidenForTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(needed));
+}
 
 }  // namespace
 
@@ -42,6 +52,7 @@ QtDialogs::QtDialogs(std::string programDirectory) : programDirectory_(std::move
 
 void QtDialogs::ShowMessage(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ActiveWindow());
+    WidenForTitle(box);
     box.exec();
 }
 
@@ -50,6 +61,7 @@ bool QtDialogs::AskYesNo(const QString& text, const QString& title, BoxIcon icon
                     QMessageBox::Yes | QMessageBox::No, ActiveWindow());
     box.setDefaultButton(defaultButton == DefaultButton::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    WidenForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -107,14 +107,18 @@ void DesignWindow::BuildDecoration() {
     Caption(client(), QStringLiteral("Speicher"), 480, 9120, HeadingFont());
     Caption(client(), QStringLiteral("V [m3]"), 2760, 9240);
 
-    lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(480, 10320, 10935, 255));
+    // The error and hint lines take two rows each, so several messages stay readable; the line
+    // below them is the window's own hint line.
+    lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(480, 10560, 10935, 255));
     PaintBackground(lblHlz_, Qt::white);
 
-    lblMeld_ = PlacedLabel(client(), "lblMeld", TwipsRect(480, 10080, 5295, 240));
-    lblMelo_ = PlacedLabel(client(), "lblMelo", TwipsRect(5760, 10080, 5655, 240));
+    lblMeld_ = PlacedLabel(client(), "lblMeld", TwipsRect(480, 10080, 5295, 480));
+    lblMelo_ = PlacedLabel(client(), "lblMelo", TwipsRect(5760, 10080, 5655, 480));
     for (QLabel* line : {lblMeld_, lblMelo_}) {
         PaintBackground(line, DesignBackground());
         line->setFont(WindowFont());
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 }
 
@@ -143,6 +147,9 @@ void DesignWindow::BuildControls() {
     cmdVerz_ = Button(client(), "cmdVerz", QStringLiteral("^"), 720, 1080, 255);
     cmdNext_ = Button(client(), "cmdNext", QStringLiteral(">"), 960, 1080, 255);
     for (QPushButton* graphical : {cmdPrev_, cmdNext_}) graphical->setAutoFillBackground(true);
+    cmdPrev_->setToolTip(QStringLiteral("Vorheriger Wärmeübertrager"));
+    cmdVerz_->setToolTip(QStringLiteral("Übersicht aller Wärmeübertrager"));
+    cmdNext_->setToolTip(QStringLiteral("Nächster Wärmeübertrager"));
 
     QWidget* order[] = {txtTsbez_, cboCalc_, txtAetot_, txtPar_, txtDia_, txtDe_, cboMaterial_, cboFluid1_,
                         cboFluid2_, txtT11_, txtT22_, txtT12_, txtT21_, txtFh2_, txtQm1_, txtQm2_, txtVtot_,

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "calc/design_warnings.h"
 #include "model/number_format.h"
 #include "model/typed_number.h"
 #include "ui/common/bgr_color.h"
@@ -16,6 +17,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/remembered_position.h"
 #include "ui/common/twips.h"
+#include "ui/common/whole_text.h"
 #include "ui/common/user_actions.h"
 #include "ui/common/widget_colors.h"
 #include "ui/common/window_print.h"
@@ -212,15 +214,20 @@ void DesignWindow::Calculate() {
 }
 
 void DesignWindow::ShowMessageLines(const CalcOutcome& outcome) {
+    MessageLine hints = outcome.hintLine;
+    if (!outcome.warnings.empty()) {
+        hints.text += calc::WarningLine(outcome.warnings);
+        hints.color = LineColor::Orange;
+    }
     const auto show = [](QLabel* line, const MessageLine& message) {
-        line->setText(Q(message.text));
+        ShowWholeText(line, Q(message.text));
         const QColor color = message.color == LineColor::Red      ? BgrColor(kErrorLineColor)
                              : message.color == LineColor::Orange ? BgrColor(kHintLineColor)
                                                                   : DesignBackground();
         SetRoleColor(line, QPalette::Window, color);
     };
     show(lblMeld_, outcome.errorLine);
-    show(lblMelo_, outcome.hintLine);
+    show(lblMelo_, hints);
 }
 
 // InputSum and TsbezNow of the slot shown.
@@ -269,6 +276,7 @@ void DesignWindow::WriteBox(InputBox* box, const QString& text) {
         box->setText(text);
     if (NumericBox* numeric = NumericFor(box)) numeric->kept = Slot().*numeric->field;
     if (box == txtPar_) keptPar_ = Slot().Par;
+    if (box != txtTsbez_) FitBoxText(box);
 }
 
 void DesignWindow::SetBoxEnabled(InputBox* box, bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/design_warnings.h"
 #include "model/number_format.h"
 #include "model/typed_number.h"
 #include "ui/common/qt_text.h"
@@ -29,7 +30,9 @@ QString OverviewLine(const HeatExchanger& s, Int16 number, char separator) {
         return Q(FormatFixed(value, width, decimals, separator));
     };
     QString line = fixed(number, 2, 0);
-    line += s.Status == kTrue ? QStringLiteral("   ") : QStringLiteral(" - ");
+    // " - " an incomplete calculation, " ! " a complete one with design warnings.
+    const bool warned = s.Status == kTrue && !calc::DesignWarnings(s).empty();
+    line += s.Status != kTrue ? QStringLiteral(" - ") : warned ? QStringLiteral(" ! ") : QStringLiteral("   ");
     line += Q(s.Tsbez).leftJustified(kDesignationWidth, QLatin1Char(' '), true);
     line += fixed(s.Aetot, 5, 1) + fixed(s.Par, 3, 0) + QLatin1Char('x') + fixed(s.Dia, 5, 1) + QLatin1Char('x') +
             fixed(s.De, 4, 1);

@@ -15,7 +15,8 @@ QString OverviewUnits();
 bool IsListed(const HeatExchanger& slot);
 
 // One list line of 102 characters, column for column under the headings: number, mark of an
-// incomplete calculation, designation, surface, tubes x Di x De, temperatures, kg/h, kW, kPa, m³.
+// incomplete calculation ("-") or of design warnings ("!"), designation, surface,
+// tubes x Di x De, temperatures, kg/h, kW, kPa, m³.
 QString OverviewLine(const HeatExchanger& slot, Int16 number, char separator);
 
 // The lines of every listed slot in ascending order; " 1" alone when none is listed, so slot 1
