@@ -243,12 +243,47 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Beispiel"));
     }
 
-    void saveRightAfterNewHasNoFileName() {
+    void saveRightAfterNewAsksForAName() {
         StartWith({});
+        dialogs->AnswerCancel();
         Trigger("mnuFSave");
-        const test::DialogCall& box = OnlyCall();
-        QCOMPARE(box.text, QStringLiteral("NICHT gespeichert: Dateiname inkorrekt"));
-        QCOMPARE(box.title, QString());
+        const test::DialogCall& save = OnlyCall();
+        QCOMPARE(save.kind, QStringLiteral("save"));
+        QCOMPARE(save.file.title, QStringLiteral("KALU-32      Speichern unter"));
+    }
+
+    void nameTypedWithoutExtensionGetsIt() {
+        StartModified();
+        dialogs->AnswerText(Q(dir->File("Neu")));
+        Trigger("mnuFSaveUnter");
+        QVERIFY(fs::exists(dir->File("Neu.dr")));
+        QCOMPARE(Q(project->file.ProjectPath), Q(dir->File("Neu.dr")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Neu"));
+
+        // The completed name exists: replacing it is asked, No keeps it.
+        project->Modified = kTrue;
+        dialogs->AnswerText(Q(dir->File("Neu")));
+        dialogs->AnswerNo();
+        const std::string before = test::ReadBytes(dir->File("Neu.dr"));
+        Trigger("mnuFSaveUnter");
+        QCOMPARE(dialogs->calls.back().kind, QStringLiteral("yesno"));
+        QCOMPARE(dialogs->calls.back().defaultButton, DefaultButton::No);
+        QCOMPARE(test::ReadBytes(dir->File("Neu.dr")), before);
+        QCOMPARE(project->Modified, kTrue);
+    }
+
+    void failedSaveAsKeepsTheOldName() {
+        StartModified();
+        const QString oldTitle = window->windowTitle();
+        const std::string oldPath = project->file.ProjectPath;
+        dialogs->AnswerText(QStringLiteral("/kein/solcher/ordner/Anders.dr"));
+        Trigger("mnuFSaveUnter");
+        QVERIFY(dialogs->calls.back().text.startsWith(QStringLiteral("Fehler beim Speichern von ")));
+        QCOMPARE(project->file.ProjectPath, oldPath);
+        QCOMPARE(project->ProjectName, std::string("Beispiel"));
+        window->activateWindow();
+        QCOMPARE(window->windowTitle(), oldTitle);
+        QCOMPARE(project->Modified, kTrue);
     }
 
     void saveAsProposesAPath_data() {

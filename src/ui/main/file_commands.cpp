@@ -1,5 +1,7 @@
 #include "ui/main/file_commands.h"
 
+#include <filesystem>
+
 #include "model/number_format.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
@@ -77,21 +79,27 @@ void FileCommands::ReadProjectFile() {
     hooks_.showSummary();
 }
 
+// A project that has no file yet is saved under a name the user chooses.
 void FileCommands::Save() {
     SetProjectName(project_);
-    const std::string& path = project_.file.ProjectPath;
-    if (project_.ProjectName.empty() || !EndsInDr(path)) {
-        dialogs_.ShowMessage(Q(file_texts::kBadFileName), QString());
+    if (project_.ProjectName.empty() || !EndsInDr(project_.file.ProjectPath)) {
+        SaveAs();
         return;
     }
+    WriteProjectFile();
+}
+
+bool FileCommands::WriteProjectFile() {
+    const std::string& path = project_.file.ProjectPath;
     project_.ProjectInfo[kInfoSaveDate] = TodayText();
     if (auto failure = WriteProject(project_, path)) {
         dialogs_.ShowMessage(Q(failure->Message(kSaveFailure)));
-        return;
+        return false;
     }
     hooks_.setStatusLine(QStringLiteral("Datei  ") + Q(path) + QStringLiteral("  gespeichert  ") + Q(TimeOfDayText()));
     hooks_.showSummary();
     project_.Modified = kFalse;
+    return true;
 }
 
 void FileCommands::SaveAs() {
@@ -104,8 +112,29 @@ void FileCommands::SaveAs() {
     const auto chosen = dialogs_.SaveFile({Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern unter"), Q(path),
                                            Q(kProjectFilter), 6});
     if (!chosen) return;
-    path = U(*chosen);
-    Save();
+    std::string target = U(*chosen);
+    if (!EndsInDr(target)) {
+        // A name typed without the extension gets it; the dialog asked about replacing the name
+        // as typed, so a file that exists under the completed name is asked about here.
+        target += ".dr";
+        if (std::filesystem::exists(target) &&
+            !dialogs_.AskYesNo(Q(target) + QStringLiteral(" existiert bereits.\nSoll die Datei ersetzt werden?"),
+                               Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern unter"), BoxIcon::Stop,
+                               DefaultButton::No))
+            return;
+    }
+    // Until the file is written, the project keeps its old name and path: a failed save changes
+    // neither the caption nor where the next save goes.
+    const std::string oldPath = path;
+    const std::string oldName = project_.ProjectName;
+    path = target;
+    SetProjectName(project_);
+    const bool badName = project_.ProjectName.empty();
+    if (badName) dialogs_.ShowMessage(Q(file_texts::kBadFileName), QString());
+    if (badName || !WriteProjectFile()) {
+        path = oldPath;
+        project_.ProjectName = oldName;
+    }
 }
 
 bool FileCommands::ConfirmClosing() {

@@ -39,6 +39,9 @@ public:
 
 private:
     bool MayDiscard();
+    // Writes the project to its path; the status line, the summary and the modified flag follow
+    // a success, a message box a failure.
+    bool WriteProjectFile();
     void ChooseOpenFile();
 
     Project& project_;
