@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     kalu::ui::QtDialogs dialogs(directory);
     kalu::ui::WindowRegistry windows;
     windows.SetFactory(kalu::ui::WindowKind::Configuration,
-                       [&] { return new kalu::ui::ConfigWindow(project, dialogs, directory); });
+                       [&] { return new kalu::ui::ConfigWindow(project, dialogs, windows, directory); });
     windows.SetFactory(kalu::ui::WindowKind::Help, [&] { return new kalu::ui::HelpWindow(project, dialogs); });
     windows.SetFactory(kalu::ui::WindowKind::Design,
                        [&] { return new kalu::ui::DesignWindow(project, dialogs, windows, directory); });

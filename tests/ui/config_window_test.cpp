@@ -22,13 +22,20 @@ private:
     std::unique_ptr<test::TempDir> dir;
     std::unique_ptr<Project> project;
     std::unique_ptr<test::ScriptedDialogs> dialogs;
+    std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<ConfigWindow> window;
+    int helpShown = 0;
 
     QLineEdit* Box() const { return window->findChild<QLineEdit*>(QStringLiteral("txtPathDruvex")); }
     QString Label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
 
     void Open(const std::string& programDirectory) {
-        window = std::make_unique<ConfigWindow>(*project, *dialogs, programDirectory);
+        windows = std::make_unique<WindowRegistry>();
+        windows->SetFactory(WindowKind::Help, [this] {
+            ++helpShown;
+            return new QWidget;
+        });
+        window = std::make_unique<ConfigWindow>(*project, *dialogs, *windows, programDirectory);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -94,6 +101,14 @@ private Q_SLOTS:
         QCOMPARE(FolderOfPath("C:\\Daten\\Projekte\\x.dr"), std::string("C:\\Daten\\Projekte\\"));
         QCOMPARE(FolderOfPath("D:x.dr"), std::string("D:"));
         QCOMPARE(FolderOfPath("x.dr"), std::string());
+    }
+
+    void helpKeyOpensTheProgramHelp() {
+        helpShown = 0;
+        Open(dir->path().string());
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCOMPARE(helpShown, 1);
+        QCOMPARE(Q(project->HelpFile), Q(JoinPath(dir->path().string(), "1_Info.hlp")));
     }
 
     void saveWritesTheConfiguration() {

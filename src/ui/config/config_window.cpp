@@ -8,6 +8,7 @@
 
 #include "model/configuration_location.h"
 #include "model/startup_files.h"
+#include "ui/common/help_request.h"
 #include "ui/common/placed_label.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/designed_font.h"
@@ -21,8 +22,8 @@ std::string FolderOfPath(const std::string& path) {
     return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
 
-ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, std::string programDirectory)
-    : project_(project), dialogs_(dialogs), programDirectory_(std::move(programDirectory)) {
+ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
+    : project_(project), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("frmBenutz"));
     setWindowTitle(Q(project_.Titel) + QStringLiteral("      Konfigurieren Programmbenutzung"));
     setFont(DesignedFont(QStringLiteral("Calibri"), 9.75));
@@ -52,6 +53,12 @@ ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, std::string progr
 }
 
 ConfigWindow::~ConfigWindow() { DetachControls(); }
+
+bool ConfigWindow::PreviewKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
+    ShowHelpFile(project_, windows_, programDirectory_, kMainHelpFile);
+    return true;
+}
 
 bool ConfigWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtPathDruvex_) {

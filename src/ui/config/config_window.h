@@ -5,6 +5,7 @@
 #include "model/project.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
+#include "ui/common/window_registry.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,11 +19,13 @@ class ConfigWindow : public KaluWindow {
     Q_OBJECT
 
 public:
-    ConfigWindow(Project& project, Dialogs& dialogs, std::string programDirectory);
+    ConfigWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
     ~ConfigWindow() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F1 opens the program's help, as in the main window.
+    bool PreviewKey(QKeyEvent* event) override;
 
 private:
     void SearchDirectory();
@@ -30,6 +33,7 @@ private:
 
     Project& project_;
     Dialogs& dialogs_;
+    WindowRegistry& windows_;
     std::string programDirectory_;
 
     QLineEdit* txtPathDruvex_;
