@@ -3,7 +3,8 @@
 // the box, save with Ctrl+S and answer the closing question. The saved file must hold the typed
 // value, and a batch recalculation of it must show what the window showed. A screenshot of each
 // step goes into the folder named on the command line.
-//   end_to_end_test BIN_DIR SCREENSHOT_DIR     (run under xvfb-run)
+// A failing calculation shows its error box once and the window goes on taking input.
+//   end_to_end_test BIN_DIR SCREENSHOT_DIR     (run through tests/desktop/on-desktop)
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -75,8 +76,22 @@ protected:
     std::string Focus(const std::string& titlePattern) {
         const std::string id = Shell("timeout 20 xdotool search --sync --name '" + titlePattern + "' | head -1");
         EXPECT_FALSE(id.empty()) << "no window " << titlePattern;
-        if (!id.empty()) Shell("xdotool windowfocus --sync " + id + " && echo ok");
+        if (!id.empty()) Shell("xdotool windowactivate --sync " + id + " && echo ok");
         return id;
+    }
+    // The program's message boxes on screen: visible windows of the process titled "KALU-32".
+    int VisibleBoxes() {
+        const std::string count = Shell("for w in $(xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                                        "); do xdotool getwindowname $w; done | grep -cx 'KALU-32'; true");
+        return count.empty() ? 0 : std::stoi(count);
+    }
+    // Waits until as many boxes are shown, or the time is over; gives the last count.
+    int SettledBoxes(int expected) {
+        int count = -1;
+        for (int i = 0; i < 30 && (count = VisibleBoxes()) != expected; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // and none comes back
+        return VisibleBoxes();
     }
     void Keys(const std::string& keys) { EXPECT_FALSE(Shell("xdotool key --delay 40 " + keys + " && echo ok").empty()) << keys; }
     void Type(const std::string& text) { EXPECT_FALSE(Shell("xdotool type --delay 40 " + text + " && echo ok").empty()); }
@@ -164,6 +179,68 @@ TEST_F(EndToEnd, EditSaveAndCloseAsAUser) {
     EXPECT_EQ(RoundTo2(second.at("T12").get<double>()), RoundTo2(shown.T12));
     EXPECT_EQ(RoundTo2(second.at("T22").get<double>()), RoundTo2(shown.T22));
     EXPECT_EQ(RoundWhole(second.at("Qm1").get<double>() * 3600), shown.Qm1h);
+}
+
+// Under a window manager the box's closing activates the design window again; that must not
+// calculate and fail once more. Typed as the issue was found: an overflow in Ae,tot.
+TEST_F(EndToEnd, OverflowShowsOneBoxAndEditingGoesOn) {
+    Start();
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    Keys("alt+a");
+    Focus("Auslegung");
+    Keys("Tab Tab");  // Berechnungsart, then Ae,tot
+    Type("1e30");
+    Keys("Tab");
+    EXPECT_EQ(SettledBoxes(1), 1);
+    Shot("ueberlauf-meldung");
+    Keys("Return");
+    EXPECT_EQ(SettledBoxes(0), 0);
+    // Back to Ae,tot: leaving Parallel calculates the slot once more, one box for that step.
+    Keys("shift+Tab");
+    if (SettledBoxes(0) == 1) Keys("Return");
+    EXPECT_EQ(SettledBoxes(0), 0);
+    Keys("ctrl+a");
+    Type("1,5");
+    Keys("Tab");
+    EXPECT_EQ(SettledBoxes(0), 0);
+    Shot("ueberlauf-korrigiert");
+
+    Focus("^KALU-32      Projekt$");
+    Keys("ctrl+s");
+    Keys("Escape");
+    Focus("Beenden");
+    Keys("Return");
+    ASSERT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+    Project saved;
+    ASSERT_FALSE(ReadPropertyTables(saved, dir.path().string()));
+    saved.file.OpenPath = project();
+    ASSERT_FALSE(ReadProject(saved));
+    EXPECT_EQ(saved.slots[1].Aetot, 1.5f);
+    EXPECT_EQ(saved.slots[1].Status, kTrue);
+}
+
+TEST_F(EndToEnd, RowBeyondTheTableShowsOneBoxOnOpening) {
+    Project broken;
+    ASSERT_FALSE(ReadPropertyTables(broken, dir.path().string()));
+    broken.file.OpenPath = project();
+    ASSERT_FALSE(ReadProject(broken));
+    broken.slots[1].Fluid1 = 151;
+    ASSERT_FALSE(WriteProject(broken, project()));
+    Start();
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    Keys("alt+a");
+    EXPECT_EQ(SettledBoxes(1), 1);
+    Shot("zeile-151-meldung");
+    Keys("Return");
+    EXPECT_EQ(SettledBoxes(0), 0);
+    // The window is usable: close it and the program with Esc, without saving.
+    Focus("Auslegung");
+    Keys("Escape");
+    Focus("^KALU-32      Projekt$");
+    Keys("Escape");
+    Focus("Beenden");
+    Keys("Return");
+    EXPECT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
 }
 
 }  // namespace

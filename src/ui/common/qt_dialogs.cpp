@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -19,13 +20,15 @@ namespace {
 
 QWidget* ActiveWindow() { return QApplication::activeWindow(); }
 
-// A small box would cut its title in the window manager's frame ("K…2"): the text area is made
-// at least as wide as the title needs, with room for the frame's buttons.
+// A small box would cut its title in the window manager's frame ("K…2"): the box is made at least
+// as wide as the title needs, with room for the frame's buttons.
 void WidenForTitle(QMessageBox& box) {
     QFont titleFont = box.font();
     titleFont.setBold(true);
     const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
-    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(needed));
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 }  // namespace
