@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/calc_fault.h"
+#include "calc/design_warnings.h"
 #include "model/file_error.h"
 #include "model/help_text.h"
 #include "model/startup_files.h"
@@ -144,6 +145,8 @@ TEST(BundledHelpText, HeatExchangerHelpExplainsEveryMessage) {
         std::string("Fehler ") + fault::kOverflow, std::string("Fehler ") + fault::kInvalidArgument,
         std::string("Fehler ") + fault::kIndexOutOfRange};
     for (const std::string& message : messages) EXPECT_NE(text.find(message), std::string::npos) << message;
+    for (const calc::DesignWarningRule& rule : calc::DesignWarningRules())
+        EXPECT_NE(text.find(rule.text), std::string::npos) << rule.text;
 }
 
 }  // namespace
