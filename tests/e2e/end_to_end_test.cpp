@@ -79,6 +79,25 @@ protected:
         if (!id.empty()) Shell("xdotool windowactivate --sync " + id + " && echo ok");
         return id;
     }
+    // The project file as the program left it.
+    Project Saved() {
+        Project saved;
+        EXPECT_FALSE(ReadPropertyTables(saved, dir.path().string()));
+        saved.file.OpenPath = project();
+        EXPECT_FALSE(ReadProject(saved));
+        return saved;
+    }
+    // Saves with Ctrl+S in the main window and ends the program, answering its question.
+    void SaveAndQuit() {
+        Focus("^KALU-32      Projekt$");
+        Keys("ctrl+s");
+        Shot("gespeichert");
+        Keys("Escape");
+        Focus("Beenden");
+        Shot("beenden-frage");
+        Keys("Return");
+        EXPECT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+    }
     // The program's message boxes on screen: visible windows of the process titled "KALU-32".
     int VisibleBoxes() {
         const std::string count = Shell("for w in $(xdotool search --onlyvisible --pid " + std::to_string(pid) +
@@ -139,20 +158,11 @@ TEST_F(EndToEnd, EditSaveAndCloseAsAUser) {
     Keys("Tab");
     Shot("t1-eingegeben");
 
-    Focus("^KALU-32      Projekt$");
-    Keys("ctrl+s");
-    Shot("gespeichert");
-    Keys("Escape");
-    Focus("Beenden");
-    Shot("beenden-frage");
-    Keys("Return");
-    ASSERT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+    SaveAndQuit();
+    ASSERT_EQ(pid, -1);
 
     // The saved file holds the typed value and the values as the window showed them.
-    Project saved;
-    ASSERT_FALSE(ReadPropertyTables(saved, dir.path().string()));
-    saved.file.OpenPath = project();
-    ASSERT_FALSE(ReadProject(saved));
+    const Project saved = Saved();
     const HeatExchanger& shown = saved.slots[2];
     EXPECT_EQ(shown.T11, 60.0f);
     EXPECT_EQ(saved.ProjectInfo[kInfoSaveDate], TodayText());
@@ -205,25 +215,15 @@ TEST_F(EndToEnd, OverflowShowsOneBoxAndEditingGoesOn) {
     EXPECT_EQ(SettledBoxes(0), 0);
     Shot("ueberlauf-korrigiert");
 
-    Focus("^KALU-32      Projekt$");
-    Keys("ctrl+s");
-    Keys("Escape");
-    Focus("Beenden");
-    Keys("Return");
-    ASSERT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
-    Project saved;
-    ASSERT_FALSE(ReadPropertyTables(saved, dir.path().string()));
-    saved.file.OpenPath = project();
-    ASSERT_FALSE(ReadProject(saved));
+    SaveAndQuit();
+    ASSERT_EQ(pid, -1);
+    const Project saved = Saved();
     EXPECT_EQ(saved.slots[1].Aetot, 1.5f);
     EXPECT_EQ(saved.slots[1].Status, kTrue);
 }
 
 TEST_F(EndToEnd, RowBeyondTheTableShowsOneBoxOnOpening) {
-    Project broken;
-    ASSERT_FALSE(ReadPropertyTables(broken, dir.path().string()));
-    broken.file.OpenPath = project();
-    ASSERT_FALSE(ReadProject(broken));
+    Project broken = Saved();
     broken.slots[1].Fluid1 = 151;
     ASSERT_FALSE(WriteProject(broken, project()));
     Start();
