@@ -13,6 +13,14 @@
 namespace kalu::calc {
 namespace {
 
+// Gnielinski's full equation from the same paper, with Filonenko's friction factor
+// (1.82 lg Re - 1.64)^-2; 0.6 <= Pr <= 2000, 2300 <= Re <= 1e6.
+double GnielinskiFullNusselt(double re, double pr, double diameterOverLength) {
+    const double f = 1 / std::pow(1.82 * std::log10(re) - 1.64, 2);
+    return f / 8 * (re - 1000) * pr / (1 + 12.7 * std::sqrt(f / 8) * (std::pow(pr, 2.0 / 3.0) - 1)) *
+           (1 + std::pow(diameterOverLength, 2.0 / 3.0));
+}
+
 // Incropera, DeWitt, Bergman, Lavine, Fundamentals of Heat and Mass Transfer, 6th ed. (2007),
 // Example 9.3: a horizontal steam pipe of 0.1 m in air, Pr = 0.697, Ra_D = 5.08e6, for which the
 // Churchill-Chu equation gives Nu_D = 23.3 (as printed, from rounded intermediate figures). Our

@@ -15,12 +15,6 @@ double GnielinskiNusselt(double re, double pr, double diameterOverLength) {
     return 0.012 * (Pow(re, 0.87) - 280) * Pow(pr, 0.4) * entrance;
 }
 
-double GnielinskiFullNusselt(double re, double pr, double diameterOverLength) {
-    const double f = 1 / std::pow(1.82 * std::log10(re) - 1.64, 2);
-    return f / 8 * (re - 1000) * pr / (1 + 12.7 * std::sqrt(f / 8) * (std::pow(pr, 2.0 / 3.0) - 1)) *
-           (1 + std::pow(diameterOverLength, 2.0 / 3.0));
-}
-
 double LevequeGraetzNusselt(double re, double pr, double diameterMm, double lengthM) {
     return Pow(std::pow(kFullyDevelopedLaminarNusselt, 3) + std::pow(1.61, 3) * re * pr * diameterMm / 1000 / lengthM,
                0.3333);

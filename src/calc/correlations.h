@@ -23,10 +23,6 @@ inline constexpr ValidityRange kGnielinskiHighPrandtl{1.5, 500};
 inline constexpr ValidityRange kGnielinskiHighPrandtlReynolds{3e3, 1e6};
 double GnielinskiNusselt(double re, double pr, double diameterOverLength);
 
-// The full Gnielinski equation of the same paper, with the friction factor of Filonenko,
-// (1.82 lg Re - 1.64)^-2; 0.6 <= Pr <= 2000, 2300 <= Re <= 1e6. Only the tests compare with it.
-double GnielinskiFullNusselt(double re, double pr, double diameterOverLength);
-
 // Laminar flow in tubes at constant wall temperature: the fully developed value 3.66 (Nusselt,
 // Graetz) and the thermal entrance value 1.61 (Re Pr d/L)^(1/3) (Lévêque) combined in their
 // third powers. VDI-Wärmeatlas, Kapitel G1; laminar up to Re = 2320.

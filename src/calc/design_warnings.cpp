@@ -95,4 +95,10 @@ std::string WarningLine(const std::vector<std::string>& warnings) {
     return line;
 }
 
+std::string WarningList(const std::vector<std::string>& warnings) {
+    std::string list;
+    for (const std::string& warning : warnings) list += (list.empty() ? "" : "; ") + warning;
+    return list;
+}
+
 }  // namespace kalu::calc

@@ -29,4 +29,7 @@ std::vector<std::string> DesignWarnings(const HeatExchanger& hx);
 // writes its hints.
 std::string WarningLine(const std::vector<std::string>& warnings);
 
+// The warnings as a list in one cell or column: parted by "; ", empty when there are none.
+std::string WarningList(const std::vector<std::string>& warnings);
+
 }  // namespace kalu::calc

@@ -1,10 +1,9 @@
 // JSON and CSV forms of the results: one record per slot with every field under its name, the
 // two message lines with their colours and the fault description.
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "calc/design_warnings.h"
 #include "cli/slot_results.h"
 #include "model/slot_fields.h"
 
@@ -55,12 +54,7 @@ std::string Dump(const Record& value, int indent = -1) {
 
 std::string CsvCell(const Record& value) {
     if (value.is_null()) return "";
-    if (value.is_array()) {
-        // The warnings, in one cell, parted by "; ".
-        std::string joined;
-        for (const auto& item : value) joined += (joined.empty() ? "" : "; ") + item.get<std::string>();
-        return CsvCell(Record(joined));
-    }
+    if (value.is_array()) return CsvCell(Record(calc::WarningList(value.get<std::vector<std::string>>())));
     if (!value.is_string()) return Dump(value);
     std::string cell = "\"";
     for (char c : value.get<std::string>()) cell += c == '"' ? std::string("\"\"") : std::string(1, c);

@@ -2,6 +2,7 @@
 // first, and the messages of its calculation.
 #include <algorithm>
 
+#include "calc/design_warnings.h"
 #include "cli/slot_results.h"
 #include "model/number_format.h"
 
@@ -46,9 +47,8 @@ std::string Column(Single value, Int16 width, Int16 decimals) {
 }
 
 std::string Warnings(const CalcOutcome& outcome) {
-    std::string text;
-    for (const auto& warning : outcome.warnings) text += (text.empty() ? "" : "; ") + warning;
-    return text.empty() ? "-" : text;
+    const std::string list = calc::WarningList(outcome.warnings);
+    return list.empty() ? "-" : list;
 }
 
 }  // namespace

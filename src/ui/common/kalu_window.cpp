@@ -1,6 +1,5 @@
 #include "ui/common/kalu_window.h"
 
-#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -62,8 +61,7 @@ bool KaluWindow::IsSwitchFromAnotherWindow() const {
     // The dialog is usually destroyed by now: its kind is remembered, not only its pointer.
     if (ActivationHistory::PreviousWasDialog()) return false;
     QWidget* previous = ActivationHistory::Previous();
-    if (!previous) return true;
-    return previous != this && !qobject_cast<QDialog*>(previous);
+    return previous != this;
 }
 
 bool KaluWindow::event(QEvent* event) {
