@@ -40,7 +40,8 @@ struct Example {
 };
 
 constexpr Example kExamples[] = {
-    {"Trinkwasserspeicher 300 l, Heizwendel", 1.5f, 21.6f, 26.9f, 1, "Stahl unlegiert", "Wasser  60°C",
+    // Drinking water needs a coil that does not corrode: stainless steel, 26.9 x 1.6 mm.
+    {"Trinkwasserspeicher 300 l, Heizwendel", 1.5f, 23.7f, 26.9f, 1, "Edelstahl 1.4401 (AISI 316)", "Wasser  60°C",
      "Wasser  50°C", 0, 70, 60, 40, 45, 0, 0, 0.3f},
     {"Pufferspeicher 1000 l, Wärmepumpe", 3.0f, 26.0f, 28.0f, 2, "Kupfer Cu-DHP", "Wasser  50°C", "Wasser  40°C", 1,
      55, 0, 40, 0, 1800, 1800, 1.0f},
