@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "model/atomic_file.h"
+#include "model/file_save.h"
 #include "model/program_directory.h"
 #include "model/project.h"
 #include "ui/common/german_qt_texts.h"

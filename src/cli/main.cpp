@@ -8,11 +8,13 @@
 
 #include "cli/calc_options.h"
 #include "cli/slot_results.h"
-#include "model/atomic_file.h"
+#include "cli/write_guard.h"
+#include "model/file_save.h"
 #include "model/number_format.h"
 #include "model/program_directory.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "model/project_lock.h"
 #include "model/startup_files.h"
 
 namespace {
@@ -52,7 +54,9 @@ int main(int argc, char** argv) {
         return Fail(failure->Message(kalu::kStartupOpenFailure));
 
     project.file.OpenPath = AbsolutePath(options.projectPath);
-    if (auto failure = kalu::ReadProject(project)) return Fail(failure->Message(kalu::kProjectOpenFailure));
+    // The project may come from a pipe: kalu32-calc <(…)
+    if (auto failure = kalu::ReadProject(project, kalu::FileKinds::RegularOrPipe))
+        return Fail(failure->Message(kalu::kProjectOpenFailure));
 
     const auto results = kalu::cli::CalculateSavedSlots(project);
     switch (options.format) {
@@ -62,9 +66,11 @@ int main(int argc, char** argv) {
     }
 
     if (options.writePath) {
+        const std::string target = AbsolutePath(*options.writePath);
+        if (auto refusal = kalu::cli::RefuseLostUpdate(project, target)) return Fail(*refusal);
+        if (auto holder = kalu::OtherHolder(target)) std::cerr << kalu::cli::LockedTargetWarning(target, *holder);
         project.ProjectInfo[kalu::kInfoSaveDate] = kalu::TodayText();
-        if (auto failure = kalu::WriteProject(project, AbsolutePath(*options.writePath)))
-            return Fail(failure->Message(kalu::kSaveFailure));
+        if (auto failure = kalu::WriteProject(project, target)) return Fail(failure->Message(kalu::kSaveFailure));
     }
     std::cout.flush();
     return std::cout ? 0 : Fail("Ausgabe konnte nicht geschrieben werden");

@@ -10,17 +10,36 @@
 
 namespace kalu {
 
-std::string ReadFileBytes(const std::string& path, std::size_t maxSize) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Empty when a file of this mode may be read, else why not.
+std::string RefusalFor(mode_t mode, FileKinds kinds) {
+    if (S_ISREG(mode) || (S_ISFIFO(mode) && kinds == FileKinds::RegularOrPipe)) return {};
+    if (S_ISDIR(mode)) return describe::SystemError(EISDIR);
+    return describe::NotRegularFile(mode);
+}
+
+}  // namespace
+
+FileContent ReadFileContent(const std::string& path, std::size_t maxSize, FileKinds kinds) {
+    // Looked at before opening, so that opening a device cannot do anything to it.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw FileError(path, describe::SystemError(errno));
+    if (auto refusal = RefusalFor(info.st_mode, kinds); !refusal.empty()) throw FileError(path, refusal);
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) throw FileError(path, describe::SystemError(errno));
     const auto fail = [&](const std::string& description) {
         ::close(fd);
         throw FileError(path, description);
     };
-    struct stat info {};
+    // The name may have been given to another file in between.
     if (::fstat(fd, &info) != 0) fail(describe::SystemError(errno));
-    if (S_ISDIR(info.st_mode)) fail(describe::SystemError(EISDIR));
+    if (auto refusal = RefusalFor(info.st_mode, kinds); !refusal.empty()) fail(refusal);
     if (info.st_size > static_cast<off_t>(maxSize)) fail(describe::kTooLarge);
+    // A pipe's writer may still be writing; from here on reading waits for it.
+    if (S_ISFIFO(info.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        fail(describe::SystemError(errno));
 
     std::string bytes;
     char buffer[65536];
@@ -35,7 +54,8 @@ std::string ReadFileBytes(const std::string& path, std::size_t maxSize) {
         if (bytes.size() > maxSize) fail(describe::kTooLarge);
     }
     ::close(fd);
-    return bytes;
+    const DiskState state = StateOf(info, bytes);
+    return {std::move(bytes), state};
 }
 
 }  // namespace kalu

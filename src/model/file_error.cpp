@@ -1,5 +1,7 @@
 #include "model/file_error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -28,12 +30,21 @@ std::string SystemError(int errorNumber) {
         case EISDIR: return "Pfad ist ein Verzeichnis";
         case ENOTDIR: return kPathNotFound;
         case ENAMETOOLONG: return "Dateiname zu lang";
+        case ELOOP: return "Schleife symbolischer Verknüpfungen";
         case EIO: return "Geräte-E/A-Fehler";
         case EMFILE:
         case ENFILE: return "Zu viele Dateien geöffnet";
         default:
             return std::string("Fehler beim Zugriff auf Pfad/Datei (") + std::strerror(errorNumber) + ")";
     }
+}
+
+std::string NotRegularFile(unsigned mode) {
+    const char* kind = S_ISFIFO(mode)                  ? "eine benannte Pipe (FIFO)"
+                       : S_ISSOCK(mode)                ? "ein Socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "eine Gerätedatei"
+                                                        : "eine Sonderdatei";
+    return std::string("Keine gewöhnliche Datei, sondern ") + kind;
 }
 
 }  // namespace describe

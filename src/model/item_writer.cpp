@@ -1,6 +1,6 @@
 #include "model/item_writer.h"
 
-#include "model/atomic_file.h"
+#include "model/file_save.h"
 #include "model/number_format.h"
 #include "model/text_codec.h"
 
@@ -53,6 +53,6 @@ ItemWriter& ItemWriter::Line(std::string_view text) {
     return *this;
 }
 
-void ItemWriter::Save(const std::string& path) const { WriteFileAtomically(path, EncodeFileText(text_)); }
+DiskState ItemWriter::Save(const std::string& path) const { return SaveFileBytes(path, EncodeFileText(text_)); }
 
 }  // namespace kalu

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/disk_state.h"
 #include "model/types.h"
 
 namespace kalu {
@@ -26,9 +27,9 @@ public:
 
     const std::string& text() const { return text_; }
 
-    // Encodes the text and replaces the file at path only once the whole file is written;
-    // throws FileError.
-    void Save(const std::string& path) const;
+    // Encodes the text and saves it as the file at path (see SaveFileBytes); gives the state of
+    // the written file, throws FileError.
+    DiskState Save(const std::string& path) const;
 
 private:
     ItemWriter& Item(std::string_view rendered);

@@ -39,6 +39,7 @@ void ClearProject(Project& project) {
     for (auto& slot : project.slots) ClearSlot(slot);
     project.file.OpenPath.clear();
     project.file.ProjectPath.clear();
+    project.file.OnDisk.reset();
     project.ProjectName.clear();
     project.Modified = kFalse;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "model/disk_state.h"
 #include "model/types.h"
 
 namespace kalu {
@@ -64,6 +66,8 @@ struct HeatExchanger {
 struct FileState {
     std::string OpenPath;     // project file to be read next
     std::string ProjectPath;  // where the current project is saved; "" for a new project
+    // The file at ProjectPath as last read or saved; a save over it asks when it differs.
+    std::optional<DiskState> OnDisk;
     Flag KeepFluids = kFalse;
     Flag KeepMaterials = kFalse;
     Flag StartFailed = kFalse;

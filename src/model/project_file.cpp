@@ -3,6 +3,7 @@
 #include "model/item_reader.h"
 #include "model/item_writer.h"
 #include "model/table_rows.h"
+#include "model/text_codec.h"
 
 namespace kalu {
 
@@ -108,22 +109,27 @@ Int16 ReadBlock(Project& project, ItemReader& in) {
 
 }  // namespace
 
-std::optional<FileError> WriteProject(const Project& project, const std::string& path) {
+std::optional<FileError> WriteProject(const Project& project, const std::string& path, DiskState* written) {
     try {
         ItemWriter out;
         WriteHeader(project, out);
         for (Int16 n = 1; n <= kMaxSlot; ++n)
             if (IsSaved(project.slots[n])) WriteBlock(n, project.slots[n], out);
-        out.Save(path);
+        const DiskState state = out.Save(path);
+        if (written) *written = state;
         return std::nullopt;
     } catch (const FileError& error) {
         return error;
     }
 }
 
-std::optional<FileError> ReadProject(Project& project) {
+std::optional<FileError> ReadProject(Project& project, FileKinds kinds) {
+    DiskState state;
     try {
-        auto in = ItemReader::Open(project.file.OpenPath);
+        const std::string& path = project.file.OpenPath;
+        FileContent content = ReadFileContent(path, ItemReader::kMaxFileSize, kinds);
+        state = content.state;
+        ItemReader in(DecodeFileText(content.bytes), path);
         ReadHeader(project, in);
         // Blocks follow in any order; the number in the file decides the slot. Blanks an editor
         // left after the last block end the file like its real end.
@@ -132,6 +138,7 @@ std::optional<FileError> ReadProject(Project& project) {
         return error;
     }
     project.file.ProjectPath = project.file.OpenPath;
+    project.file.OnDisk = state;
     SetProjectName(project);
     UpdateSummary(project);
     project.Modified = kFalse;

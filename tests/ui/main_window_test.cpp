@@ -339,6 +339,7 @@ private Q_SLOTS:
     void failedSaveChangesNothingButTheDate() {
         StartModified();
         project->file.ProjectPath = dir->File("fehlt/Neu.dr");
+        project->file.OnDisk.reset();  // a path the project has never read nor saved
         const QString statusBefore = window->statusLine();
         Trigger("mnuFSave");
         QVERIFY(OnlyCall().text.startsWith(QStringLiteral("Fehler beim Speichern von ") + Q(dir->File("fehlt/Neu.dr")) +

@@ -19,6 +19,13 @@ bool EndsInDr(const std::string& path) {
 
 bool EndsInSeparator(const std::string& path) { return !path.empty() && path.back() == '/'; }
 
+// Whether two paths name the same file; a path to a file that does not exist names only itself.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(a, b, error);
+    return error ? a == b : same;
+}
+
 }  // namespace
 
 QString DiscardQuestion(const std::string& projectName) {
@@ -35,6 +42,7 @@ bool FileCommands::MayDiscard() {
 }
 
 void FileCommands::ClearProject() {
+    lock_.Release();
     kalu::ClearProject(project_);
     hooks_.setStatusLine(QString());
     hooks_.showSummary();
@@ -71,10 +79,19 @@ void FileCommands::ChooseOpenFile() {
 }
 
 void FileCommands::ReadProjectFile() {
+    const std::string& path = project_.file.OpenPath;
+    if (auto holder = OtherHolder(path)) {
+        const QString question = Q(path) + QLatin1Char(' ') + Q(file_texts::kHeldElsewhere) + QLatin1Char(' ') +
+                                 Q(HolderText(*holder)) + QStringLiteral(".\n\n") + Q(file_texts::kOpenAnyway);
+        if (!dialogs_.AskYesNo(question, Q(project_.Titel) + kSixBlanks + QStringLiteral("Oeffnen KALU"), BoxIcon::Stop,
+                               DefaultButton::No))
+            return;
+    }
     if (auto failure = ReadProject(project_)) {
         dialogs_.ShowMessage(Q(failure->Message(kProjectOpenFailure)));
         return;
     }
+    lock_ = ProjectLock::Take(project_.file.ProjectPath);
     hooks_.setStatusLine(Q(OpenedStatusLine(project_)));
     hooks_.showSummary();
 }
@@ -86,16 +103,35 @@ void FileCommands::Save() {
         SaveAs();
         return;
     }
-    WriteProjectFile();
+    WriteProjectFile(project_.file.OnDisk);
 }
 
-bool FileCommands::WriteProjectFile() {
+bool FileCommands::MayOverwriteChanged(const std::string& path, DiskChange change) {
+    if (change == DiskChange::None) return true;
+    const bool deleted = change == DiskChange::Deleted;
+    const QString question = QStringLiteral("Die Datei\n") + Q(path) + QLatin1Char('\n') +
+                             Q(deleted ? file_texts::kDeletedOnDisk : file_texts::kChangedOnDisk) +
+                             QStringLiteral("\n\n") +
+                             Q(deleted ? file_texts::kCreateAnyway : file_texts::kOverwriteAnyway) +
+                             QStringLiteral("\n\n") + Q(file_texts::kKeepBoth);
+    if (dialogs_.AskYesNo(question, Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern"), BoxIcon::Stop,
+                          DefaultButton::No))
+        return true;
+    hooks_.setStatusLine(QStringLiteral("Datei  ") + Q(path) + QStringLiteral("  ") + Q(file_texts::kNotSavedChanged));
+    return false;
+}
+
+bool FileCommands::WriteProjectFile(const std::optional<DiskState>& known) {
     const std::string& path = project_.file.ProjectPath;
+    if (known && !MayOverwriteChanged(path, ChangeOnDisk(*known, path))) return false;
     project_.ProjectInfo[kInfoSaveDate] = TodayText();
-    if (auto failure = WriteProject(project_, path)) {
+    DiskState written;
+    if (auto failure = WriteProject(project_, path, &written)) {
         dialogs_.ShowMessage(Q(failure->Message(kSaveFailure)));
         return false;
     }
+    project_.file.OnDisk = written;
+    if (lock_.lockPath() != LockPathFor(path)) lock_ = ProjectLock::Take(path);
     hooks_.setStatusLine(QStringLiteral("Datei  ") + Q(path) + QStringLiteral("  gespeichert  ") + Q(TimeOfDayText()));
     hooks_.showSummary();
     project_.Modified = kFalse;
@@ -127,11 +163,14 @@ void FileCommands::SaveAs() {
     // neither the caption nor where the next save goes.
     const std::string oldPath = path;
     const std::string oldName = project_.ProjectName;
+    // Another name asks nothing: the dialog has asked about replacing what is there.
+    const std::optional<DiskState> known =
+        !oldPath.empty() && SameFile(target, oldPath) ? project_.file.OnDisk : std::nullopt;
     path = target;
     SetProjectName(project_);
     const bool badName = project_.ProjectName.empty();
     if (badName) dialogs_.ShowMessage(Q(file_texts::kBadFileName), QString());
-    if (badName || !WriteProjectFile()) {
+    if (badName || !WriteProjectFile(known)) {
         path = oldPath;
         project_.ProjectName = oldName;
     }

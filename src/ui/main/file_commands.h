@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "model/project_lock.h"
 #include "ui/common/dialogs.h"
 
 namespace kalu::ui {
@@ -29,7 +30,9 @@ public:
 
     // Empties the project, the status line and the summary.
     void ClearProject();
-    // Reads project.file.OpenPath; on success the status line and the summary follow.
+    // Reads project.file.OpenPath; on success the status line and the summary follow, and the
+    // project is locked for other instances. A project another instance holds is read only
+    // when the user says so.
     void ReadProjectFile();
 
     // The questions before the program ends; false when the user keeps it open.
@@ -40,14 +43,18 @@ public:
 private:
     bool MayDiscard();
     // Writes the project to its path; the status line, the summary and the modified flag follow
-    // a success, a message box a failure.
-    bool WriteProjectFile();
+    // a success, a message box a failure. `known` is what the file at that path was when the
+    // project last read or saved it; when another program has changed it since, the user is
+    // asked first.
+    bool WriteProjectFile(const std::optional<DiskState>& known);
+    bool MayOverwriteChanged(const std::string& path, DiskChange change);
     void ChooseOpenFile();
 
     Project& project_;
     Dialogs& dialogs_;
     std::string programDirectory_;
     Hooks hooks_;
+    ProjectLock lock_;
 };
 
 // Texts and titles of the file commands' message boxes.
@@ -58,6 +65,18 @@ inline constexpr const char* kClosingUnsavedTitle = "Beenden";
 inline constexpr const char* kConfirmClosing = "Beenden ?";
 inline constexpr const char* kBadFileName = "NICHT gespeichert: Dateiname inkorrekt";
 inline constexpr const char* kOpenCancelled = "Abbrechen gedrückt";
+inline constexpr const char* kChangedOnDisk = "wurde seit dem Öffnen von einem anderen Programm geändert.";
+inline constexpr const char* kDeletedOnDisk = "wurde seit dem Öffnen von einem anderen Programm gelöscht oder umbenannt.";
+inline constexpr const char* kOverwriteAnyway = "Trotzdem überschreiben?";
+inline constexpr const char* kCreateAnyway = "Trotzdem neu anlegen?";
+inline constexpr const char* kKeepBoth =
+    "„Nein“ lässt die Datei unverändert. Beide Fassungen behalten Sie mit „Speichern unter“ unter einem anderen "
+    "Namen.";
+inline constexpr const char* kNotSavedChanged = "NICHT gespeichert, weil ein anderes Programm die Datei geändert hat. "
+                                                "Beide Fassungen behalten: „Speichern unter“ mit anderem Namen.";
+inline constexpr const char* kHeldElsewhere = "ist bereits geöffnet von";
+inline constexpr const char* kOpenAnyway =
+    "Was dort gespeichert wird, kann hier Gespeichertes überschreiben und umgekehrt.\n\nTrotzdem öffnen?";
 }  // namespace file_texts
 
 // "Residente Daten " + name + " löschen?"

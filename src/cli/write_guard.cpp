@@ -1,0 +1,28 @@
+#include "cli/write_guard.h"
+
+#include <filesystem>
+
+#include "model/file_error.h"
+
+namespace kalu::cli {
+
+std::optional<std::string> RefuseLostUpdate(const Project& project, const std::string& target) {
+    const auto& known = project.file.OnDisk;
+    std::error_code error;
+    if (!known || !std::filesystem::equivalent(project.file.ProjectPath, target, error) || error) return std::nullopt;
+    switch (ChangeOnDisk(*known, target)) {
+        case DiskChange::None: return std::nullopt;
+        case DiskChange::Changed:
+            return FileError(target, "seit dem Lesen von einem anderen Programm geändert").Message(kSaveFailure);
+        case DiskChange::Deleted:
+            return FileError(target, "seit dem Lesen von einem anderen Programm gelöscht").Message(kSaveFailure);
+    }
+    return std::nullopt;
+}
+
+std::string LockedTargetWarning(const std::string& target, const LockHolder& holder) {
+    return "kalu32-calc: Warnung: " + target + " ist in KALU-32 geöffnet von " + HolderText(holder) +
+           "; speichert es dort, ist diese Fassung überschrieben.\n";
+}
+
+}  // namespace kalu::cli
