@@ -1,15 +1,12 @@
 #include "cli/write_guard.h"
 
-#include <filesystem>
-
 #include "model/file_error.h"
 
 namespace kalu::cli {
 
 std::optional<std::string> RefuseLostUpdate(const Project& project, const std::string& target) {
     const auto& known = project.file.OnDisk;
-    std::error_code error;
-    if (!known || !std::filesystem::equivalent(project.file.ProjectPath, target, error) || error) return std::nullopt;
+    if (!known || !SameFile(project.file.ProjectPath, target)) return std::nullopt;
     switch (ChangeOnDisk(*known, target)) {
         case DiskChange::None: return std::nullopt;
         case DiskChange::Changed:

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include "model/file_bytes.h"
@@ -39,6 +40,12 @@ DiskChange ChangeOnDisk(const DiskState& known, const std::string& path) {
     } catch (const FileError&) {
         return DiskChange::Changed;
     }
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(a, b, error);
+    return error ? a == b : same;
 }
 
 }  // namespace kalu

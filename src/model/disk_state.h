@@ -31,4 +31,7 @@ enum class DiskChange { None, Changed, Deleted };
 // over it loses nothing.
 DiskChange ChangeOnDisk(const DiskState& known, const std::string& path);
 
+// Whether two paths name the same file; a path to a file that is not there names only itself.
+bool SameFile(const std::string& a, const std::string& b);
+
 }  // namespace kalu

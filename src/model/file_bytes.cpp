@@ -27,7 +27,9 @@ FileContent ReadFileContent(const std::string& path, std::size_t maxSize, FileKi
     if (::stat(path.c_str(), &info) != 0) throw FileError(path, describe::SystemError(errno));
     if (auto refusal = RefusalFor(info.st_mode, kinds); !refusal.empty()) throw FileError(path, refusal);
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // A pipe that may be read waits for its writer, as any filter does; nothing else may block.
+    const int blocking = S_ISFIFO(info.st_mode) ? 0 : O_NONBLOCK;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | blocking);
     if (fd < 0) throw FileError(path, describe::SystemError(errno));
     const auto fail = [&](const std::string& description) {
         ::close(fd);
@@ -37,9 +39,6 @@ FileContent ReadFileContent(const std::string& path, std::size_t maxSize, FileKi
     if (::fstat(fd, &info) != 0) fail(describe::SystemError(errno));
     if (auto refusal = RefusalFor(info.st_mode, kinds); !refusal.empty()) fail(refusal);
     if (info.st_size > static_cast<off_t>(maxSize)) fail(describe::kTooLarge);
-    // A pipe's writer may still be writing; from here on reading waits for it.
-    if (S_ISFIFO(info.st_mode) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        fail(describe::SystemError(errno));
 
     std::string bytes;
     char buffer[65536];

@@ -19,13 +19,6 @@ bool EndsInDr(const std::string& path) {
 
 bool EndsInSeparator(const std::string& path) { return !path.empty() && path.back() == '/'; }
 
-// Whether two paths name the same file; a path to a file that does not exist names only itself.
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(a, b, error);
-    return error ? a == b : same;
-}
-
 }  // namespace
 
 QString DiscardQuestion(const std::string& projectName) {

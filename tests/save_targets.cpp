@@ -1,0 +1,164 @@
+#include "save_targets.h"
+
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "test_support.h"
+
+namespace kalu::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::string Old(const fs::path& file, fs::perms mode = fs::perms(0644)) {
+    WriteBytes(file.string(), kOldProjectBytes);
+    fs::permissions(file, mode);
+    return file.string();
+}
+
+std::string Socket(const fs::path& file) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, file.c_str(), sizeof address.sun_path - 1);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot make a socket at " + file.string());
+    ::close(fd);
+    return file.string();
+}
+
+}  // namespace
+
+std::string AsOrdinaryUser(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) return work();
+    int channel[2];
+    if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        const std::string result = work();
+        std::size_t sent = 0;
+        while (sent < result.size()) {
+            const ssize_t n = ::write(channel[1], result.data() + sent, result.size() - sent);
+            if (n <= 0) ::_exit(4);
+            sent += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the work as an ordinary user ended with status " + std::to_string(status));
+    return result;
+}
+
+void BecomeOrdinaryUser() {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+        ::_exit(126);
+}
+
+void HandToOrdinaryUser(const fs::path& folder) {
+    if (::geteuid() != 0) return;
+    const auto give = [](const fs::path& path) {
+        if (::lchown(path.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot chown " + path.string());
+    };
+    give(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) give(entry.path());
+}
+
+std::vector<SaveTarget> SaveTargets() {
+    using Make = std::function<std::string(const fs::path&)>;
+    const auto saved = [](std::string name, Make make, std::string landsIn) {
+        return SaveTarget{std::move(name), std::move(make), true, "", std::move(landsIn), false};
+    };
+    const auto refused = [](std::string name, Make make, std::string description, bool needsRoot = false) {
+        return SaveTarget{std::move(name), std::move(make), false, std::move(description), "", needsRoot};
+    };
+    const std::string longName = std::string(252, 'x') + ".dr";
+    return {
+        saved("regular file", [](const fs::path& d) { return Old(d / "p.dr"); }, "p.dr"),
+        refused("read-only file", [](const fs::path& d) { return Old(d / "p.dr", fs::perms(0444)); },
+                "Zugriff verweigert"),
+        saved("writable file in a read-only folder",
+              [](const fs::path& d) {
+                  const std::string path = Old(d / "p.dr");
+                  fs::permissions(d, fs::perms(0555));
+                  return path;
+              },
+              "p.dr"),
+        saved("link to a file",
+              [](const fs::path& d) {
+                  Old(d / "ziel.dr");
+                  fs::create_symlink("ziel.dr", d / "link.dr");
+                  return (d / "link.dr").string();
+              },
+              "ziel.dr"),
+        saved("link to a file not there yet",
+              [](const fs::path& d) {
+                  fs::create_symlink("neu.dr", d / "link.dr");
+                  return (d / "link.dr").string();
+              },
+              "neu.dr"),
+        refused("loop of links",
+                [](const fs::path& d) {
+                    fs::create_symlink("b.dr", d / "a.dr");
+                    fs::create_symlink("a.dr", d / "b.dr");
+                    return (d / "a.dr").string();
+                },
+                "Schleife symbolischer Verknüpfungen"),
+        refused("FIFO",
+                [](const fs::path& d) {
+                    if (::mkfifo((d / "p.dr").c_str(), 0666) != 0) throw std::runtime_error("mkfifo");
+                    return (d / "p.dr").string();
+                },
+                "Keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)"),
+        refused("device node",
+                [](const fs::path& d) {
+                    // The same device as /dev/null, writable for everyone.
+                    if (::mknod((d / "p.dr").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                        throw std::runtime_error("mknod");
+                    return (d / "p.dr").string();
+                },
+                "Keine gewöhnliche Datei, sondern eine Gerätedatei", true),
+        refused("socket", [](const fs::path& d) { return Socket(d / "p.dr"); },
+                "Keine gewöhnliche Datei, sondern ein Socket"),
+        refused("folder",
+                [](const fs::path& d) {
+                    fs::create_directory(d / "p.dr");
+                    return (d / "p.dr").string();
+                },
+                "Pfad ist ein Verzeichnis"),
+        saved("name of 255 bytes", [longName](const fs::path& d) { return Old(d / longName); }, longName),
+    };
+}
+
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        std::string& what = contents[entry.path().filename().string()];
+        if (fs::is_symlink(status)) what = "link to " + fs::read_symlink(entry.path()).string();
+        else if (fs::is_regular_file(status)) what = "file: " + ReadBytes(entry.path().string());
+        else what = "kind " + std::to_string(static_cast<int>(status.type()));
+    }
+    return contents;
+}
+
+}  // namespace kalu::test
