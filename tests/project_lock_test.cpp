@@ -1,8 +1,6 @@
 // The lock beside an open project: another instance that runs is told who holds the project; a
 // lock whose process has ended is taken over; a lock goes only when it is the instance's own.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "model/number_format.h"
 #include "model/project_lock.h"
+#include "other_instance.h"
 #include "save_targets.h"
 #include "test_support.h"
 
@@ -17,42 +16,6 @@ namespace kalu {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Another instance: a process that takes the lock on a project and holds it until it is ended.
-class OtherInstance {
-public:
-    explicit OtherInstance(const std::string& project) {
-        int ready[2];
-        if (::pipe(ready) != 0) throw std::runtime_error("no pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ProjectLock lock = ProjectLock::Take(project);
-            const char held = lock.held() ? '1' : '0';
-            if (::write(ready[1], &held, 1) != 1) ::_exit(1);
-            ::pause();
-            ::_exit(0);
-        }
-        char held = '0';
-        if (::read(ready[0], &held, 1) != 1) held = '0';
-        held_ = held == '1';
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~OtherInstance() { End(); }
-    // Ends as a crash would: the lock stays behind.
-    void End() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    pid_t pid() const { return pid_; }
-    bool held() const { return held_; }
-
-private:
-    pid_t pid_ = -1;
-    bool held_ = false;
-};
 
 std::string HostName() {
     char name[256] = {};
@@ -82,7 +45,7 @@ TEST_F(ProjectLocks, AHiddenFileBesideTheProjectSaysWhoHoldsIt) {
 }
 
 TEST_F(ProjectLocks, ARunningInstanceIsNamedAndKeepsItsLock) {
-    OtherInstance other(project);
+    test::OtherInstance other(project);
     ASSERT_TRUE(other.held());
     const auto holder = OtherHolder(project);
     ASSERT_TRUE(holder);
@@ -99,7 +62,7 @@ TEST_F(ProjectLocks, ARunningInstanceIsNamedAndKeepsItsLock) {
 }
 
 TEST_F(ProjectLocks, ALockLeftByAnEndedProcessIsTakenOverSilently) {
-    OtherInstance crashed(project);
+    test::OtherInstance crashed(project);
     ASSERT_TRUE(crashed.held());
     crashed.End();
     EXPECT_FALSE(OtherHolder(project));

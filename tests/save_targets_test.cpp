@@ -16,6 +16,11 @@
 #include "test_support.h"
 
 namespace kalu {
+
+namespace test {
+void PrintTo(const SaveTarget& target, std::ostream* out) { *out << target.name; }
+}  // namespace test
+
 namespace {
 
 namespace fs = std::filesystem;
