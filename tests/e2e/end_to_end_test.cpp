@@ -54,9 +54,10 @@ protected:
         fs::create_directories(shotDir);
     }
     void TearDown() override {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
+        for (pid_t started : {pid, other}) {
+            if (started <= 0) continue;
+            ::kill(started, SIGKILL);
+            ::waitpid(started, nullptr, 0);
         }
     }
 
@@ -72,9 +73,12 @@ protected:
             ::_exit(127);
         }
     }
-    // Waits for a window whose title matches, gives it the focus and returns its id.
-    std::string Focus(const std::string& titlePattern) {
-        const std::string id = Shell("timeout 20 xdotool search --sync --name '" + titlePattern + "' | head -1");
+    // Waits for a window whose title matches, of the program started last when `ofLast`, gives it
+    // the focus and returns its id.
+    std::string Focus(const std::string& titlePattern, bool ofLast = false) {
+        const std::string which = ofLast ? "--all --pid " + std::to_string(pid) + " " : "";
+        const std::string id =
+            Shell("timeout 20 xdotool search --sync " + which + "--name '" + titlePattern + "' | head -1");
         EXPECT_FALSE(id.empty()) << "no window " << titlePattern;
         if (!id.empty()) Shell("xdotool windowactivate --sync " + id + " && echo ok");
         return id;
@@ -132,8 +136,18 @@ protected:
         return -1;
     }
 
+    // Ends the program started last by answering its closing question.
+    void Quit() {
+        Focus("^KALU-32      Projekt$", true);
+        Keys("Escape");
+        Focus("Beenden", true);
+        Keys("Return");
+        EXPECT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+    }
+
     test::TempDir dir;
     pid_t pid = -1;
+    pid_t other = -1;  // a first instance while a second runs
     int shots = 0;
 };
 
@@ -241,6 +255,37 @@ TEST_F(EndToEnd, RowBeyondTheTableShowsOneBoxOnOpening) {
     Focus("Beenden");
     Keys("Return");
     EXPECT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+}
+
+// Two instances on one project: the second is told who holds it and opens it anyway. Another
+// program then changes the file; Ctrl+S asks, and "Nein" keeps that change byte for byte. No
+// lock is left once both have ended.
+TEST_F(EndToEnd, SecondInstanceIsWarnedAndAnOutsideChangeIsKept) {
+    Start();
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    const std::string lock = dir.File(".Projekt.dr.lock");
+    EXPECT_TRUE(fs::exists(lock));
+    other = pid;
+    Start();
+    ASSERT_FALSE(Focus("Oeffnen KALU", true).empty());
+    Shot("zweite-instanz-warnung");
+    Keys("alt+j");
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$", true).empty());
+
+    const std::string outside = "KALU-32\r\nvon einem anderen Programm geschrieben\r\n";
+    test::WriteBytes(project(), outside);
+    Keys("ctrl+s");
+    ASSERT_FALSE(Focus("Speichern$", true).empty());
+    Shot("aussen-geaendert-frage");
+    Keys("Return");  // "Nein" is the default
+    Shot("aussen-geaendert-nicht-gespeichert");
+    EXPECT_EQ(test::ReadBytes(project()), outside);
+
+    Quit();
+    std::swap(pid, other);
+    Quit();
+    EXPECT_EQ(test::ReadBytes(project()), outside);
+    EXPECT_FALSE(fs::exists(lock));
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ inline constexpr const char* kCreateAnyway = "Trotzdem neu anlegen?";
 inline constexpr const char* kKeepBoth =
     "„Nein“ lässt die Datei unverändert. Beide Fassungen behalten Sie mit „Speichern unter“ unter einem anderen "
     "Namen.";
-inline constexpr const char* kNotSavedChanged = "NICHT gespeichert, weil ein anderes Programm die Datei geändert hat. "
-                                                "Beide Fassungen behalten: „Speichern unter“ mit anderem Namen.";
+inline constexpr const char* kNotSavedChanged =
+    "NICHT gespeichert (von anderem Programm geändert; beide Fassungen: „Speichern unter“)";
 inline constexpr const char* kHeldElsewhere = "ist bereits geöffnet von";
 inline constexpr const char* kOpenAnyway =
     "Was dort gespeichert wird, kann hier Gespeichertes überschreiben und umgekehrt.\n\nTrotzdem öffnen?";
