@@ -48,7 +48,12 @@ std::string AsOrdinaryUser(const std::function<std::string()>& work) {
     if (child == 0) {
         ::close(channel[0]);
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-        const std::string result = work();
+        std::string result;
+        try {
+            result = work();
+        } catch (...) {
+            ::_exit(5);  // never back into the test framework in a second process
+        }
         std::size_t sent = 0;
         while (sent < result.size()) {
             const ssize_t n = ::write(channel[1], result.data() + sent, result.size() - sent);
