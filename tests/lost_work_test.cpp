@@ -17,16 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
-
 class LostWork : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The program and its files in a folder anyone may enter, so a process without root's
-        // rights still finds them.
-        fs::permissions(dir.path(), fs::perms(0755));
-        for (const char* name : {"kalu32-calc", kFluidTableFile, kMaterialTableFile, "Beispiel.dr"})
-            fs::copy_file(JoinPath(test::ExecutableDirectory(), name), dir.File(name));
+        test::CopyBatchToolInto(dir);
         fs::create_directory(target());
         test::WriteBytes(saved(), kOldFile);
     }
@@ -64,10 +58,8 @@ TEST_F(LostWork, FileSizeLimitReachedWhileWriting) {
 
 TEST_F(LostWork, FolderThatCannotBeWritten) {
     fs::permissions(target(), fs::perms(0555));
-    const test::ProgramRun run = Save([] {
-        // Root may write anywhere; the save runs with the rights of an ordinary user.
-        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(126);
-    });
+    // Root may write anywhere; the save runs with the rights of an ordinary user.
+    const test::ProgramRun run = Save(test::BecomeOrdinaryUser);
     ExpectOldFileKept(run, "Zugriff verweigert");
 }
 

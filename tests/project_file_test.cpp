@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -308,27 +307,13 @@ TEST_F(ProjectFile, SaveIntoMissingDirectoryFailsWithPath) {
     EXPECT_EQ(error->Message(kSaveFailure), "Fehler beim Speichern von " + missing + ": Pfad nicht gefunden");
 }
 
-// How a save into a read-only directory ended; root, who may write anywhere, saves as an
-// ordinary user in a child process.
-enum class ReadOnlySave { Refused, Written, CannotTry };
-
-ReadOnlySave SaveAsOrdinaryUser(const Project& project, const std::string& path) {
-    if (geteuid() != 0) {
+// The message of a save as an ordinary user ("" when it was written); root, who may write
+// anywhere, saves in a child process. Nothing when the user cannot be switched.
+std::optional<std::string> SaveAsOrdinaryUser(const Project& project, const std::string& path) {
+    return test::AsOrdinaryUser([&] {
         auto error = WriteProject(project, path);
-        return error && error->description() == "Zugriff verweigert" && error->path() == path ? ReadOnlySave::Refused
-                                                                                              : ReadOnlySave::Written;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-        auto error = WriteProject(project, path);
-        _exit(error && error->description() == "Zugriff verweigert" && error->path() == path ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) return ReadOnlySave::Written;
-    if (WEXITSTATUS(status) == 3) return ReadOnlySave::CannotTry;
-    return WEXITSTATUS(status) == 0 ? ReadOnlySave::Refused : ReadOnlySave::Written;
+        return error ? error->Message(kSaveFailure) : std::string();
+    });
 }
 
 TEST_F(ProjectFile, SaveIntoReadOnlyDirectoryLeavesTheOldFile) {
@@ -336,10 +321,10 @@ TEST_F(ProjectFile, SaveIntoReadOnlyDirectoryLeavesTheOldFile) {
     const std::string before = test::ReadBytes(path);
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
     std::filesystem::permissions(path, std::filesystem::perms(0444));
-    const ReadOnlySave outcome = SaveAsOrdinaryUser(Project{}, path);
+    const auto outcome = SaveAsOrdinaryUser(Project{}, path);
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0700));
-    if (outcome == ReadOnlySave::CannotTry) GTEST_SKIP() << "cannot switch to an ordinary user here";
-    EXPECT_EQ(outcome, ReadOnlySave::Refused);
+    if (!outcome) GTEST_SKIP() << "cannot switch to an ordinary user here";
+    EXPECT_EQ(*outcome, "Fehler beim Speichern von " + path + ": Zugriff verweigert");
     EXPECT_EQ(test::ReadBytes(path), before);
     ExpectOnlyFiles(dir, {"projekt.dr"});
 }

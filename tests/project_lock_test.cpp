@@ -117,11 +117,12 @@ TEST_F(ProjectLocks, AFolderWithoutRightsToWriteIsNoObstacle) {
     fs::permissions(dir.path(), fs::perms(0755));
     test::HandToOrdinaryUser(dir.path());
     fs::permissions(dir.path(), fs::perms(0555));
-    const std::string outcome = test::AsOrdinaryUser([&] {
+    const auto outcome = test::AsOrdinaryUser([&] {
         ProjectLock lock = ProjectLock::Take(project);
         return std::string(lock.held() ? "held" : "not held") + (OtherHolder(project) ? ", holder" : "");
     });
-    EXPECT_EQ(outcome, "not held");
+    if (!outcome) GTEST_SKIP() << "cannot switch to an ordinary user here";
+    EXPECT_EQ(*outcome, "not held");
     EXPECT_EQ(test::FolderContents(dir.path()).size(), 1u);
 }
 

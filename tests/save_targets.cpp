@@ -1,11 +1,9 @@
 #include "save_targets.h"
 
-#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -18,8 +16,6 @@ namespace kalu::test {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 std::string Old(const fs::path& file, fs::perms mode = fs::perms(0644)) {
     WriteBytes(file.string(), kOldProjectBytes);
@@ -39,54 +35,6 @@ std::string Socket(const fs::path& file) {
 }
 
 }  // namespace
-
-std::string AsOrdinaryUser(const std::function<std::string()>& work) {
-    if (::geteuid() != 0) return work();
-    int channel[2];
-    if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
-        std::string result;
-        try {
-            result = work();
-        } catch (...) {
-            ::_exit(5);  // never back into the test framework in a second process
-        }
-        std::size_t sent = 0;
-        while (sent < result.size()) {
-            const ssize_t n = ::write(channel[1], result.data() + sent, result.size() - sent);
-            if (n <= 0) ::_exit(4);
-            sent += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the work as an ordinary user ended with status " + std::to_string(status));
-    return result;
-}
-
-void BecomeOrdinaryUser() {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-        ::_exit(126);
-}
-
-void HandToOrdinaryUser(const fs::path& folder) {
-    if (::geteuid() != 0) return;
-    const auto give = [](const fs::path& path) {
-        if (::lchown(path.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot chown " + path.string());
-    };
-    give(folder);
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) give(entry.path());
-}
 
 std::vector<SaveTarget> SaveTargets() {
     using Make = std::function<std::string(const fs::path&)>;

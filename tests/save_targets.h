@@ -8,14 +8,6 @@
 
 namespace kalu::test {
 
-// Runs work with the rights of an ordinary user and gives what it returned: when the tests run
-// as root, who may write everything, in a child process as "nobody"; otherwise right here.
-std::string AsOrdinaryUser(const std::function<std::string()>& work);
-// For RunProgram's inChild: the program runs as "nobody" when the tests run as root.
-void BecomeOrdinaryUser();
-// Gives a folder and everything in it to the user AsOrdinaryUser runs as.
-void HandToOrdinaryUser(const std::filesystem::path& folder);
-
 // A place a project may be saved to, as users meet them, and what a save there must do.
 struct SaveTarget {
     std::string name;

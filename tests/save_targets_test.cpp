@@ -29,9 +29,7 @@ namespace fs = std::filesystem;
 class BatchToolSaves : public ::testing::TestWithParam<test::SaveTarget> {
 protected:
     void SetUp() override {
-        fs::permissions(program.path(), fs::perms(0755));
-        for (const char* name : {"kalu32-calc", kFluidTableFile, kMaterialTableFile, "Beispiel.dr"})
-            fs::copy_file(JoinPath(test::ExecutableDirectory(), name), program.File(name));
+        test::CopyBatchToolInto(program);
         fs::create_directory(folder());
     }
     void TearDown() override { fs::permissions(folder(), fs::perms(0755)); }

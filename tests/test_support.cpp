@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,67 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     run.out = ReadBytes(outPath);
     run.err = ReadBytes(errPath);
     return run;
+}
+
+namespace {
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotSwitch = 3;
+
+bool SwitchToNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; }
+}  // namespace
+
+std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) return work();
+    int channel[2];
+    if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("no process for the ordinary user");
+    if (child == 0) {
+        ::close(channel[0]);
+        if (!SwitchToNobody()) ::_exit(kCannotSwitch);
+        std::string result;
+        try {
+            result = work();
+        } catch (...) {
+            ::_exit(5);  // never back into the test framework in a second process
+        }
+        for (std::size_t sent = 0; sent < result.size();) {
+            const ssize_t n = ::write(channel[1], result.data() + sent, result.size() - sent);
+            if (n <= 0) ::_exit(4);
+            sent += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotSwitch) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the work as an ordinary user ended with status " + std::to_string(status));
+    return result;
+}
+
+void BecomeOrdinaryUser() {
+    if (::geteuid() == 0 && !SwitchToNobody()) ::_exit(126);
+}
+
+void HandToOrdinaryUser(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return;
+    const auto give = [](const std::filesystem::path& path) {
+        if (::lchown(path.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot chown " + path.string());
+    };
+    give(folder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) give(entry.path());
+}
+
+void CopyBatchToolInto(const TempDir& folder) {
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+    for (const char* name : {"kalu32-calc", "a_Fluide.hlp", "a_Material.hlp", "Beispiel.dr"})
+        std::filesystem::copy_file(ExecutableDirectory() + "/" + name, folder.File(name));
 }
 
 }  // namespace kalu::test

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,18 @@ struct ProgramRun {
 // starts (to set limits or drop rights); it must only make system calls.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::function<void()>& inChild = {});
+
+// Runs work with the rights of an ordinary user and gives what it returned: when the tests run
+// as root, who may write everything, in a child process as "nobody"; otherwise right here.
+// Nothing when this machine does not let root become another user.
+std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& work);
+// For RunProgram's inChild: the program runs as "nobody" when the tests run as root.
+void BecomeOrdinaryUser();
+// Gives a folder and everything in it to the user AsOrdinaryUser runs as.
+void HandToOrdinaryUser(const std::filesystem::path& folder);
+
+// Copies kalu32-calc, its tables and the example project from the build into a folder anyone may
+// enter, so that it also runs with an ordinary user's rights.
+void CopyBatchToolInto(const TempDir& folder);
 
 }  // namespace kalu::test

@@ -33,9 +33,10 @@ struct SaveSeen {
     bool modified = true;
 };
 
-// Answers "yes"/"no" in turn; a save dialog, when one comes, gets `saveAs`.
-SaveSeen SaveAsOrdinaryUser(Project project, const QStringList& answers, const QString& saveAs = QString()) {
-    const std::string report = test::AsOrdinaryUser([&] {
+// Answers "yes"/"no" in turn; a save dialog, when one comes, gets `saveAs`. Nothing when this
+// machine cannot switch to an ordinary user.
+std::optional<SaveSeen> SaveAsOrdinaryUser(Project project, const QStringList& answers, const QString& saveAs = QString()) {
+    const auto report = test::AsOrdinaryUser([&] {
         test::ScriptedDialogs dialogs;
         if (!saveAs.isEmpty()) dialogs.AnswerText(saveAs);
         for (const QString& answer : answers) answer == QLatin1String("yes") ? dialogs.AnswerYes() : dialogs.AnswerNo();
@@ -57,7 +58,8 @@ SaveSeen SaveAsOrdinaryUser(Project project, const QStringList& answers, const Q
         lines << status << (project.Modified == kTrue ? QStringLiteral("modified") : QStringLiteral("saved"));
         return U(lines.join(QChar(0x1e)));
     });
-    QStringList lines = Q(report).split(QChar(0x1e));
+    if (!report) return std::nullopt;
+    QStringList lines = Q(*report).split(QChar(0x1e));
     SaveSeen seen;
     seen.modified = lines.takeLast() == QLatin1String("modified");
     seen.status = lines.takeLast();
@@ -119,7 +121,9 @@ private Q_SLOTS:
         test::HandToOrdinaryUser(Folder());
         const auto before = test::FolderContents(Folder());
 
-        const SaveSeen seen = SaveAsOrdinaryUser(OpenedFrom(path), {});
+        const auto saveSeen = SaveAsOrdinaryUser(OpenedFrom(path), {});
+        if (!saveSeen) QSKIP("cannot switch to an ordinary user here");
+        const SaveSeen& seen = *saveSeen;
 
         auto after = test::FolderContents(Folder());
         if (!target.saved) {
@@ -167,8 +171,10 @@ private Q_SLOTS:
         const auto before = test::FolderContents(Folder());
         const std::string target = command == QLatin1String("new name") ? (Folder() / "neu.dr").string() : path;
 
-        const SaveSeen seen = SaveAsOrdinaryUser(project, answer.isEmpty() ? QStringList{} : QStringList{answer},
+        const auto saveSeen = SaveAsOrdinaryUser(project, answer.isEmpty() ? QStringList{} : QStringList{answer},
                                                  command == QLatin1String("save") ? QString() : Q(target));
+        if (!saveSeen) QSKIP("cannot switch to an ordinary user here");
+        const SaveSeen& seen = *saveSeen;
 
         QStringList questions = seen.calls.filter(QRegularExpression(QStringLiteral("^yesno")));
         if (answer.isEmpty()) {
