@@ -165,6 +165,32 @@ TEST_F(DiskStateOfAFile, ASaveGivesTheStateOfTheNewFile) {
     EXPECT_EQ(ChangeOnDisk(known, path), DiskChange::Changed);
 }
 
+// In a sticky folder such as /tmp only the owner may replace a file; another user who may write
+// it saves in place, and the file keeps its owner.
+TEST(SavingFiles, AnotherUsersWritableFileInAStickyFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to own the file and an ordinary user to save it";
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms(01777));
+    const std::string path = dir.File("gemeinsam.dr");
+    test::WriteBytes(path, "KALU-32\r\nalt\r\n");
+    fs::permissions(path, fs::perms(0666));
+    const auto outcome = test::AsOrdinaryUser([&] {
+        try {
+            SaveFileBytes(path, "KALU-32\r\nneu gespeichert\r\n");
+            return std::string("saved");
+        } catch (const FileError& error) {
+            return error.Message("");
+        }
+    });
+    if (!outcome) GTEST_SKIP() << "cannot switch to an ordinary user here";
+    EXPECT_EQ(*outcome, "saved");
+    EXPECT_EQ(test::ReadBytes(path), "KALU-32\r\nneu gespeichert\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
 TEST(HiddenNames, FitTheFolderAndStayApart) {
     EXPECT_EQ(HiddenNameBeside("/d/Projekt.dr", ".lock"), "/d/.Projekt.dr.lock");
     EXPECT_EQ(HiddenNameBeside("Projekt.dr", ".XXXXXX"), "./.Projekt.dr.XXXXXX");

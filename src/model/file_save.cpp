@@ -66,6 +66,7 @@ void WriteAll(int fd, std::string_view bytes, const std::function<void(int)>& fa
             if (errno == EINTR) continue;
             fail(errno);
         }
+        if (n == 0) fail(EIO);
         written += static_cast<std::size_t>(n);
     }
 }
@@ -145,7 +146,14 @@ DiskState SaveFileBytes(const std::string& path, std::string_view bytes) {
     if (::fstat(fd, &written) != 0) fail(errno);
     open = false;
     if (::close(fd) != 0) fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        // In a sticky folder such as /tmp only a file's owner may replace it; others with the
+        // right to write it still may.
+        if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(path, target, bytes);
+        throw FileError(path, describe::SystemError(error));
+    }
     SyncDirectory(directory);
     return StateOf(written, bytes);
 }
