@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 
@@ -152,10 +154,29 @@ private Q_SLOTS:
         }
     }
 
+    // A named pipe would block the program before its first window if it were opened like a file.
+    void unreadableCommandLineProjectStartsAnyway_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("damaged file") << false << "";
+        QTest::newRow("named pipe") << true << "Keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)";
+    }
     void unreadableCommandLineProjectStartsAnyway() {
-        test::WriteBytes(dir->File("Kaputt.dr"), "kein Projekt\r\n");
-        StartWith({Q(dir->File("Kaputt.dr"))});
-        QVERIFY(OnlyCall().text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + Q(dir->File("Kaputt.dr"))));
+        QFETCH(bool, pipe);
+        QFETCH(QString, description);
+        struct NeverBlocks {  // a blocking open ends the test program instead of hanging it
+            NeverBlocks() { ::alarm(5); }
+            ~NeverBlocks() { ::alarm(0); }
+        } guard;
+        const std::string path = dir->File("Kaputt.dr");
+        if (pipe)
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        else
+            test::WriteBytes(path, "kein Projekt\r\n");
+        StartWith({Q(path)});
+        const QString text = OnlyCall().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + Q(path)), qPrintable(text));
+        QVERIFY(text.endsWith(description));
         QVERIFY(project->file.ProjectPath.empty());
     }
 
