@@ -77,8 +77,14 @@ protected:
     // the focus and returns its id.
     std::string Focus(const std::string& titlePattern, bool ofLast = false) {
         const std::string which = ofLast ? "--all --pid " + std::to_string(pid) + " " : "";
-        const std::string id =
-            Shell("timeout 20 xdotool search --sync " + which + "--name '" + titlePattern + "' | head -1");
+        std::string id;
+        // A window that closes while xdotool walks the window tree ends that search with an X
+        // error; the next search does not meet it.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (id.empty() && std::chrono::steady_clock::now() < until) {
+            id = Shell("xdotool search " + which + "--name '" + titlePattern + "' 2>/dev/null | head -1");
+            if (id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
         EXPECT_FALSE(id.empty()) << "no window " << titlePattern;
         if (!id.empty()) Shell("xdotool windowactivate --sync " + id + " && echo ok");
         return id;
