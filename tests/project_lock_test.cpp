@@ -1,8 +1,12 @@
 // The lock beside an open project: another instance that runs is told who holds the project; a
 // lock whose process has ended is taken over; a lock goes only when it is the instance's own.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -111,6 +115,39 @@ TEST_F(ProjectLocks, ReleaseRemovesOnlyTheInstancesOwnLock) {
     test::WriteBytes(lock.lockPath(), foreign);
     lock.Release();
     EXPECT_EQ(test::ReadBytes(LockPathFor(project)), foreign);
+}
+
+// The window program ends without unwinding when its display goes at logout (Qt calls exit())
+// or when it is sent a termination signal; its lock goes all the same, and a signal still ends it.
+TEST_F(ProjectLocks, AnEndWithoutUnwindingRemovesTheLockToo) {
+    for (const int signal : {0, SIGTERM, SIGHUP, SIGINT}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RemoveHeldLockAtAnyEnd();
+            static ProjectLock* held = new ProjectLock(ProjectLock::Take(project));  // never destroyed
+            const char taken = held->held() ? '1' : '0';
+            if (::write(ready[1], &taken, 1) != 1) ::_exit(3);
+            if (signal == 0) std::exit(1);
+            for (;;) ::pause();
+        }
+        char taken = '0';
+        ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_EQ(taken, '1');
+        if (signal != 0) ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (signal == 0)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_FALSE(fs::exists(LockPathFor(project))) << "signal " << signal;
+    }
 }
 
 TEST_F(ProjectLocks, AFolderWithoutRightsToWriteIsNoObstacle) {

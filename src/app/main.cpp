@@ -6,6 +6,7 @@
 #include "model/file_save.h"
 #include "model/program_directory.h"
 #include "model/project.h"
+#include "model/project_lock.h"
 #include "ui/common/german_qt_texts.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/qt_text.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv) {
     kalu::ReportFileSizeLimitAsError();
+    kalu::RemoveHeldLockAtAnyEnd();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KALU-32"));
 

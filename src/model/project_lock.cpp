@@ -7,6 +7,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "model/file_bytes.h"
@@ -20,6 +24,29 @@ namespace kalu {
 namespace {
 
 constexpr const char* kFirstLine = "KALU-32 Sperre";
+
+// The lock file this process made and still holds, for the end that skips destructors. A plain
+// array: a signal handler may read it.
+char heldLock[PATH_MAX] = "";
+
+void RememberHeld(const std::string& lockPath) {
+    if (lockPath.size() < sizeof heldLock) std::memcpy(heldLock, lockPath.c_str(), lockPath.size() + 1);
+}
+
+void ForgetHeld(const std::string& lockPath) {
+    if (lockPath == heldLock) heldLock[0] = '\0';
+}
+
+void RemoveHeldLock() {
+    if (heldLock[0] != '\0') ::unlink(heldLock);
+    heldLock[0] = '\0';
+}
+
+extern "C" void RemoveHeldLockAndEnd(int signal) {
+    RemoveHeldLock();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 constexpr std::size_t kMaxLockSize = 4096;
 
 std::string HostName() {
@@ -154,7 +181,10 @@ ProjectLock ProjectLock::Take(const std::string& projectPath) {
     const std::string bytes = EncodeFileText(LockText(Me()));
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int error = CreateLock(lockPath, bytes);
-        if (error == 0) return ProjectLock(lockPath);
+        if (error == 0) {
+            RememberHeld(lockPath);
+            return ProjectLock(lockPath);
+        }
         if (error != EEXIST) return {};
         if (OtherHolder(projectPath)) return {};
         // Left behind by an ended process, unreadable, or this instance's own from before.
@@ -165,8 +195,14 @@ ProjectLock ProjectLock::Take(const std::string& projectPath) {
 
 void ProjectLock::Release() {
     if (lockPath_.empty()) return;
+    ForgetHeld(lockPath_);
     if (auto holder = ReadHolder(lockPath_); holder && IsMine(*holder)) ::unlink(lockPath_.c_str());
     lockPath_.clear();
+}
+
+void RemoveHeldLockAtAnyEnd() {
+    std::atexit(RemoveHeldLock);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, RemoveHeldLockAndEnd);
 }
 
 }  // namespace kalu

@@ -49,4 +49,10 @@ private:
     std::string lockPath_;
 };
 
+// A program that ends without unwinding its stack still removes the lock it holds: on exit()
+// (Qt's answer to a lost display connection at logout) and on SIGTERM, SIGHUP and SIGINT, after
+// which the signal ends the program as it would have. The window program calls this once at
+// start.
+void RemoveHeldLockAtAnyEnd();
+
 }  // namespace kalu
