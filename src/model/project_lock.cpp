@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "model/file_bytes.h"
@@ -47,6 +48,7 @@ extern "C" void RemoveHeldLockAndEnd(int signal) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+
 constexpr std::size_t kMaxLockSize = 4096;
 
 std::string HostName() {
@@ -123,7 +125,7 @@ std::optional<LockHolder> ReadHolder(const std::string& lockPath) {
         }
         begin = end + 1;
     }
-    if (holder.pid <= 0) return std::nullopt;
+    if (holder.pid <= 0 || holder.pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
     return holder;
 }
 
