@@ -3,12 +3,9 @@
 // beside a project fit the folder's name limit.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -26,30 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A read that blocks ends the whole test program instead of hanging it.
-class NeverBlocks {
-public:
-    NeverBlocks() { ::alarm(10); }
-    ~NeverBlocks() { ::alarm(0); }
-};
-
-std::string MakeFifo(const test::TempDir& dir, const std::string& name) {
-    const std::string path = dir.File(name);
-    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    return path;
-}
-
-std::string MakeSocket(const test::TempDir& dir, const std::string& name) {
-    const std::string path = dir.File(name);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
-    return path;
-}
-
 std::string ReadFailure(const std::string& path, FileKinds kinds = FileKinds::RegularOnly) {
     try {
         ReadFileBytes(path, 1 << 20, kinds);
@@ -60,10 +33,10 @@ std::string ReadFailure(const std::string& path, FileKinds kinds = FileKinds::Re
 }
 
 TEST(ReadingFiles, OnlyPlainFilesAreReadAndNothingBlocks) {
-    NeverBlocks guard;
+    test::NeverBlocks guard;
     test::TempDir dir;
-    const std::string fifo = MakeFifo(dir, "fifo.dr");
-    const std::string socket = MakeSocket(dir, "socket.dr");
+    const std::string fifo = test::MakeFifo(dir.File("fifo.dr"));
+    const std::string socket = test::MakeSocket(dir.File("socket.dr"));
     fs::create_directory(dir.File("ordner.dr"));
     fs::create_symlink("a", dir.File("b"));
     fs::create_symlink("b", dir.File("a"));
@@ -97,12 +70,12 @@ TEST(ReadingFiles, ThePipeOfAProcessSubstitutionIsReadWhole) {
 
 // Every file the program reads at start, for help or as a project refuses a FIFO at once.
 TEST(ReadingFiles, AFifoInPlaceOfAnyProgramFileIsRefusedAtOnce) {
-    NeverBlocks guard;
+    test::NeverBlocks guard;
     for (const char* name : {kConfigurationFile, kFluidTableFile, kMaterialTableFile}) {
         test::TempDir dir;
         for (const char* file : {kConfigurationFile, kFluidTableFile, kMaterialTableFile})
             if (std::string(file) != name) fs::copy_file(JoinPath(test::ExecutableDirectory(), file), dir.File(file));
-        const std::string fifo = MakeFifo(dir, name);
+        const std::string fifo = test::MakeFifo(dir.File(name));
         Project project;
         auto failure = ReadConfiguration(project, dir.path().string());
         if (!failure) failure = ReadPropertyTables(project, dir.path().string());
@@ -110,10 +83,10 @@ TEST(ReadingFiles, AFifoInPlaceOfAnyProgramFileIsRefusedAtOnce) {
         EXPECT_EQ(failure->Message(""), fifo + ": Keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)");
     }
     test::TempDir dir;
-    const std::string fifo = MakeFifo(dir, "1_Info.hlp");
+    const std::string fifo = test::MakeFifo(dir.File("1_Info.hlp"));
     EXPECT_THROW(LoadHelpText(fifo), FileError);
     Project project;
-    project.file.OpenPath = MakeFifo(dir, "projekt.dr");
+    project.file.OpenPath = test::MakeFifo(dir.File("projekt.dr"));
     const auto failure = ReadProject(project);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->description(), "Keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)");
@@ -154,7 +127,7 @@ TEST_F(DiskStateOfAFile, TellsAnOutsideChangeFromATouch) {
 
     fs::remove(path);
     EXPECT_EQ(ChangeOnDisk(known, path), DiskChange::Deleted);
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    test::MakeFifo(path);
     EXPECT_EQ(ChangeOnDisk(known, path), DiskChange::Changed);
 }
 

@@ -1,12 +1,9 @@
 #include "save_targets.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <stdexcept>
 
 #include "test_support.h"
@@ -20,17 +17,6 @@ namespace {
 std::string Old(const fs::path& file, fs::perms mode = fs::perms(0644)) {
     WriteBytes(file.string(), kOldProjectBytes);
     fs::permissions(file, mode);
-    return file.string();
-}
-
-std::string Socket(const fs::path& file) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, file.c_str(), sizeof address.sun_path - 1);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot make a socket at " + file.string());
-    ::close(fd);
     return file.string();
 }
 
@@ -77,10 +63,7 @@ std::vector<SaveTarget> SaveTargets() {
                 },
                 "Schleife symbolischer Verknüpfungen"),
         refused("FIFO",
-                [](const fs::path& d) {
-                    if (::mkfifo((d / "p.dr").c_str(), 0666) != 0) throw std::runtime_error("mkfifo");
-                    return (d / "p.dr").string();
-                },
+                [](const fs::path& d) { return MakeFifo((d / "p.dr").string()); },
                 "Keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)"),
         refused("device node",
                 [](const fs::path& d) {
@@ -90,7 +73,7 @@ std::vector<SaveTarget> SaveTargets() {
                     return (d / "p.dr").string();
                 },
                 "Keine gewöhnliche Datei, sondern eine Gerätedatei", true),
-        refused("socket", [](const fs::path& d) { return Socket(d / "p.dr"); },
+        refused("socket", [](const fs::path& d) { return MakeSocket((d / "p.dr").string()); },
                 "Keine gewöhnliche Datei, sondern ein Socket"),
         refused("folder",
                 [](const fs::path& d) {

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -126,6 +130,25 @@ void HandToOrdinaryUser(const std::filesystem::path& folder) {
     give(folder);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) give(entry.path());
 }
+
+std::string MakeFifo(const std::string& path) {
+    if (::mkfifo(path.c_str(), 0666) != 0) throw std::runtime_error("cannot make a FIFO at " + path);
+    return path;
+}
+
+std::string MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!bound) throw std::runtime_error("cannot make a socket at " + path);
+    return path;
+}
+
+NeverBlocks::NeverBlocks() { ::alarm(10); }
+NeverBlocks::~NeverBlocks() { ::alarm(0); }
 
 void CopyBatchToolInto(const TempDir& folder) {
     std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));

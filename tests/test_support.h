@@ -50,6 +50,19 @@ void BecomeOrdinaryUser();
 // Gives a folder and everything in it to the user AsOrdinaryUser runs as.
 void HandToOrdinaryUser(const std::filesystem::path& folder);
 
+// Makes a named pipe or a Unix socket at path and gives the path.
+std::string MakeFifo(const std::string& path);
+std::string MakeSocket(const std::string& path);
+
+// While it lives, a call that blocks ends the test program by SIGALRM instead of hanging it.
+class NeverBlocks {
+public:
+    NeverBlocks();
+    ~NeverBlocks();
+    NeverBlocks(const NeverBlocks&) = delete;
+    NeverBlocks& operator=(const NeverBlocks&) = delete;
+};
+
 // Copies kalu32-calc, its tables and the example project from the build into a folder anyone may
 // enter, so that it also runs with an ordinary user's rights.
 void CopyBatchToolInto(const TempDir& folder);

@@ -15,7 +15,6 @@ namespace {
 // Empty when a file of this mode may be read, else why not.
 std::string RefusalFor(mode_t mode, FileKinds kinds) {
     if (S_ISREG(mode) || (S_ISFIFO(mode) && kinds == FileKinds::RegularOrPipe)) return {};
-    if (S_ISDIR(mode)) return describe::SystemError(EISDIR);
     return describe::NotRegularFile(mode);
 }
 

@@ -40,6 +40,7 @@ std::string SystemError(int errorNumber) {
 }
 
 std::string NotRegularFile(unsigned mode) {
+    if (S_ISDIR(mode)) return SystemError(EISDIR);
     const char* kind = S_ISFIFO(mode)                  ? "eine benannte Pipe (FIFO)"
                        : S_ISSOCK(mode)                ? "ein Socket"
                        : S_ISCHR(mode) || S_ISBLK(mode) ? "eine Gerätedatei"

@@ -29,7 +29,7 @@ private:
 // German descriptions of the failures the file code reports.
 namespace describe {
 std::string SystemError(int errorNumber);  // from errno
-// What a path names that is not a plain file: pipe, device or socket (st_mode).
+// What a path names that is not a plain file: folder, pipe, device or socket (st_mode).
 std::string NotRegularFile(unsigned mode);
 inline constexpr const char* kPastEnd = "Einlesen hinter Dateiende";
 inline constexpr const char* kTypeMismatch = "Typen unverträglich";

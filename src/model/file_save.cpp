@@ -113,7 +113,6 @@ DiskState SaveFileBytes(const std::string& path, std::string_view bytes) {
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) throw FileError(path, describe::SystemError(errno));
     if (exists) {
-        if (S_ISDIR(existing.st_mode)) throw FileError(path, describe::SystemError(EISDIR));
         if (!S_ISREG(existing.st_mode)) throw FileError(path, describe::NotRegularFile(existing.st_mode));
         if (const int refusal = WriteRefusal(target, existing)) throw FileError(path, describe::SystemError(refusal));
     }

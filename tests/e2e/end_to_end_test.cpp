@@ -256,11 +256,7 @@ TEST_F(EndToEnd, RowBeyondTheTableShowsOneBoxOnOpening) {
     // The window is usable: close it and the program with Esc, without saving.
     Focus("Auslegung");
     Keys("Escape");
-    Focus("^KALU-32      Projekt$");
-    Keys("Escape");
-    Focus("Beenden");
-    Keys("Return");
-    EXPECT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+    Quit();
 }
 
 // Two instances on one project: the second is told who holds it and opens it anyway. Another

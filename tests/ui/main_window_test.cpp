@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <memory>
 
@@ -164,13 +162,10 @@ private Q_SLOTS:
     void unreadableCommandLineProjectStartsAnyway() {
         QFETCH(bool, pipe);
         QFETCH(QString, description);
-        struct NeverBlocks {  // a blocking open ends the test program instead of hanging it
-            NeverBlocks() { ::alarm(5); }
-            ~NeverBlocks() { ::alarm(0); }
-        } guard;
+        test::NeverBlocks guard;  // a blocking open would hang the program before its first window
         const std::string path = dir->File("Kaputt.dr");
         if (pipe)
-            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+            test::MakeFifo(path);
         else
             test::WriteBytes(path, "kein Projekt\r\n");
         StartWith({Q(path)});
