@@ -49,18 +49,24 @@ HelpPrintSettings SmallPages() {
     return settings;
 }
 
+std::string Numbered(int i) {
+    std::string line = "T";
+    line += std::to_string(i);
+    return line;
+}
+
 // Line i holds "Ti" for each i in the list of ranges, the others are empty.
 HelpText TextAt(std::initializer_list<std::pair<int, int>> ranges) {
     HelpText help;
     for (auto [from, to] : ranges)
-        for (int i = from; i <= to; ++i) help.lines[static_cast<std::size_t>(i)] = "T" + std::to_string(i);
+        for (int i = from; i <= to; ++i) help.lines[static_cast<std::size_t>(i)] = Numbered(i);
     return help;
 }
 
 std::vector<std::string> Page(std::initializer_list<std::string> lines) { return lines; }
 std::vector<std::string> TextLines(int from, int to) {
     std::vector<std::string> lines;
-    for (int i = from; i <= to; ++i) lines.push_back("T" + std::to_string(i));
+    for (int i = from; i <= to; ++i) lines.push_back(Numbered(i));
     return lines;
 }
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {

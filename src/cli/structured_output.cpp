@@ -73,12 +73,18 @@ std::string CsvText(const std::vector<SlotResult>& results) {
     // The header comes from the record layout, so it is there even for an empty project.
     const Record layout = SlotRecord({0, HeatExchanger{}, CalcOutcome{}});
     std::string text;
-    for (const auto& [name, value] : layout.items()) text += (text.empty() ? "" : ",") + name;
+    for (const auto& [name, value] : layout.items()) {
+        if (!text.empty()) text += ',';
+        text += name;
+    }
     text += "\r\n";
     for (const auto& result : results) {
         const Record record = SlotRecord(result);
         std::string line;
-        for (const auto& [name, value] : record.items()) line += (line.empty() ? "" : ",") + CsvCell(value);
+        for (const auto& [name, value] : record.items()) {
+            if (!line.empty()) line += ',';
+            line += CsvCell(value);
+        }
         text += line + "\r\n";
     }
     return text;

@@ -43,7 +43,9 @@ std::string Messages(const CalcOutcome& outcome) {
 // A number right-aligned in `width` characters, the first of which is always a blank, so two
 // columns never run together when a value does not fit ("#" fills its field then).
 std::string Column(Single value, Int16 width, Int16 decimals) {
-    return " " + FormatFixed(value, static_cast<Int16>(width - 1), decimals);
+    std::string column = " ";
+    column += FormatFixed(value, static_cast<Int16>(width - 1), decimals);
+    return column;
 }
 
 std::string Warnings(const CalcOutcome& outcome) {
