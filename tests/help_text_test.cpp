@@ -3,8 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/calc_fault.h"
-#include "calc/design_warnings.h"
+#include "calc/calc_messages.h"
 #include "model/file_error.h"
 #include "model/help_text.h"
 #include "model/startup_files.h"
@@ -137,16 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Data, BundledHelpText,
 TEST(BundledHelpText, HeatExchangerHelpExplainsEveryMessage) {
     const std::string text =
         Flowing(LoadHelpText(JoinPath(test::ExecutableDirectory(), "2_Wärmeübertrager.hlp")));
-    const std::string messages[] = {
-        "Di <-> De ??", "Material ??", "Fluid ??", "Temperaturen ??", "qm,1 ??", "Fh2,cor ??",
-        "Iteration gescheitert", "Iteration ungenau", "Tstoffwert Fluid 1 zu tief", "Tstoffwert Fluid 1 zu hoch",
-        "Tstoffwert Fluid 1 soll", "Tstoffwert Fluid 2 zu tief", "Tstoffwert Fluid 2 zu hoch",
-        "Tstoffwert Fluid 2 soll", std::string("Fehler ") + fault::kDivisionByZero,
-        std::string("Fehler ") + fault::kOverflow, std::string("Fehler ") + fault::kInvalidArgument,
-        std::string("Fehler ") + fault::kIndexOutOfRange};
-    for (const std::string& message : messages) EXPECT_NE(text.find(message), std::string::npos) << message;
-    for (const calc::DesignWarningRule& rule : calc::DesignWarningRules())
-        EXPECT_NE(text.find(rule.text), std::string::npos) << rule.text;
+    for (const std::string& message : calc::message::AllMessages())
+        EXPECT_NE(text.find(message), std::string::npos) << message;
 }
 
 }  // namespace

@@ -135,15 +135,18 @@ TEST_F(ProjectFile, TwoSlotsRoundTripThroughA298LineFile) {
     EXPECT_EQ(test::ReadBytes(Save(read, "again.dr")), test::ReadBytes(path));
 }
 
-TEST_F(ProjectFile, SlotWithDesignationOnlyIsSavedButNotCounted) {
+TEST_F(ProjectFile, SlotInUseWithoutPositiveSurfaceIsSavedButNotCounted) {
     Project p;
     p.slots[12].Tsbez = "geplant";
-    p.slots[13].Aetot = -1;  // neither designation nor positive surface: not saved
+    p.slots[13].Aetot = -1;  // listed in the overview, so it is kept in the file too
+    p.slots[14].Status = kTrue;  // neither designation nor surface: not in use, not saved
     const std::string path = Save(p);
-    EXPECT_EQ(Lines(test::ReadBytes(path)).size(), 260u + 19u);
+    EXPECT_EQ(Lines(test::ReadBytes(path)).size(), 260u + 2 * 19u);
     Project read;
     ASSERT_FALSE(Read(read, path));
     EXPECT_EQ(read.slots[12].Tsbez, "geplant");
+    EXPECT_EQ(read.slots[13].Aetot, -1);
+    EXPECT_EQ(read.slots[14].Status, kFalse);
     EXPECT_EQ(read.AnzWt, 0);
 }
 

@@ -101,13 +101,15 @@ TEST(Summary, CountsPositiveSurfacesAndDerivesProjectStatus) {
     project.slots[2].Aetot = 1.5f;
     project.slots[2].Status = kTrue;
     project.slots[9].Tsbez = "nur Bezeichnung";  // listed and saved, not counted
-    project.slots[11].Aetot = -1;                // listed, neither saved nor counted
+    project.slots[11].Aetot = -1;                // listed and saved, not counted
     UpdateSummary(project);
     EXPECT_EQ(project.AnzWt, 1);
     EXPECT_EQ(project.slots[0].Status, kTrue);
-    EXPECT_TRUE(IsSaved(project.slots[9]));
+    EXPECT_TRUE(IsInUse(project.slots[9]));
     EXPECT_FALSE(IsCounted(project.slots[9]));
-    EXPECT_FALSE(IsSaved(project.slots[11]));
+    EXPECT_TRUE(IsInUse(project.slots[11]));
+    EXPECT_FALSE(IsCounted(project.slots[11]));
+    EXPECT_FALSE(IsInUse(project.slots[12]));
 
     project.slots[40].Aetot = 2;
     UpdateSummary(project);

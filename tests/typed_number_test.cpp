@@ -25,6 +25,14 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
     EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
 }
 
+TEST(LeadingNumber, AsWrittenInATableNameWithoutExponentAndBlanksWithin) {
+    constexpr LeadingCase cases[] = {
+        {" 60", 60}, {"6 0", 60}, {"- 1", -1}, {"1e2", 1}, {"r 5", 0}, {"7.5", 7.5}, {"5 -", 5}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text, {.exponent = false, .blanksWithin = true}), c.value) << '"' << c.text << '"';
+}
+
 struct TypedCase {
     const char* text;
     std::optional<double> value;

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "model/file_save.h"
+#include "model/product_name.h"
 #include "model/program_directory.h"
 #include "model/project.h"
 #include "model/project_lock.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     kalu::ReportFileSizeLimitAsError();
     kalu::RemoveHeldLockAtAnyEnd();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KALU-32"));
+    QApplication::setApplicationName(QString::fromLatin1(kalu::kProductName));
 
     kalu::ui::InstallGermanQtTexts();
 

@@ -1,10 +1,11 @@
 #include "calc/plausibility.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "calc/calc_messages.h"
 #include "calc/checked_math.h"
+#include "model/typed_number.h"
 #include "model/types.h"
 
 namespace kalu::calc {
@@ -16,33 +17,15 @@ namespace {
 inline constexpr char kDegreesCelsius[] = "\xC2\xB0" "C";  // "°C" in UTF-8
 inline constexpr Single kLowestConductivity = 0.16f;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Reads a number the way the property temperature is written: blanks skipped, an optional sign,
-// digits and one decimal point up to the first other character; no digits read as 0.
-Single LeadingNumber(const std::string& text) {
-    std::string number;
-    bool digits = false, point = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') continue;
-        if ((c == '-' || c == '+') && number.empty()) {
-            number += c;
-        } else if (c >= '0' && c <= '9') {
-            number += c;
-            digits = true;
-        } else if (c == '.' && !point) {
-            number += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return 0;
-    if (number.front() == '+') number.erase(0, 1);
-    Single value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
+// A message as the lines write it: a blank before, three after.
+std::string Framed(const std::string& text) {
+    std::string framed = " ";
+    framed += text;
+    framed += "   ";
+    return framed;
 }
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 std::string WholeNumberText(double value) {
     char text[64];
@@ -64,18 +47,18 @@ void CheckHeatBalance(HeatExchanger& hx, CalcOutcome& outcome) {
     const Single d = S(std::fabs(double{hx.Phi2} - hx.Phi1));
     const double phi1 = std::fabs(double{hx.Phi1});
     if (d > S(0.1 * phi1) && d > 200)
-        AppendError(hx, outcome, " Iteration gescheitert   ");
+        AppendError(hx, outcome, message::kIterationFailed);
     else if (d > S(0.03 * phi1) && d > 50)
-        AppendHint(outcome, " Iteration ungenau   ");
+        AppendHint(outcome, message::kIterationInexact);
 }
 
 // Checks the property temperature t of a fluid against the temperature it is used at.
 void CheckPropertyTemperature(HeatExchanger& hx, CalcOutcome& outcome, Single t, Single used, const char* tooLow,
-                              const char* tooHigh, const std::string& hintStart) {
+                              const char* tooHigh, const char* should) {
     if (t < S(double{used} - 15)) AppendError(hx, outcome, tooLow);
     if (t > S(double{used} + 15)) AppendError(hx, outcome, tooHigh);
     if (t < S(double{used} - 7) || t > S(double{used} + 7))
-        AppendHint(outcome, hintStart + WholeNumberText(used) + "   ");
+        AppendHint(outcome, std::string(should) + " " + WholeNumberText(used));
 }
 
 }  // namespace
@@ -90,39 +73,42 @@ Single PropertyTemperature(const std::string& fluidName, bool& found) {
         --start;
         while (start > 0 && IsContinuationByte(fluidName[start])) --start;
     }
-    return LeadingNumber(fluidName.substr(start, at - start));
+    // Written as in a table: no exponent, and a blank within ("6 0") does not end the number.
+    const double t = LeadingNumber(std::string_view(fluidName).substr(start, at - start),
+                                   {.exponent = false, .blanksWithin = true});
+    return static_cast<Single>(t);
 }
 
 void AppendError(HeatExchanger& hx, CalcOutcome& outcome, const char* text) {
-    outcome.errorLine.text += text;
+    outcome.errorLine.text += Framed(text);
     outcome.errorLine.color = LineColor::Red;
     hx.Status = kFalse;
 }
 
 void AppendHint(CalcOutcome& outcome, const std::string& text) {
-    outcome.hintLine.text += text;
+    outcome.hintLine.text += Framed(text);
     outcome.hintLine.color = LineColor::Orange;
 }
 
 void RunPlausibilityChecks(HeatExchanger& hx, const Project& project, CalcOutcome& outcome) {
-    if (hx.Dia < S(0.72 * hx.De) || hx.Dia >= hx.De) AppendError(hx, outcome, " Di <-> De ??   ");
-    if (hx.Lam < kLowestConductivity || hx.Lam > 400) AppendError(hx, outcome, " Material ??   ");
-    if (hx.Rho1 == 0 || hx.Rho2 == 0) AppendError(hx, outcome, " Fluid ??   ");
-    if (TemperaturesImplausible(hx)) AppendError(hx, outcome, " Temperaturen ??   ");
-    if (hx.Qm1 <= 0) AppendError(hx, outcome, " qm,1 ??   ");
-    if (hx.Fh2 < 0.25 || hx.Fh2 > 1.75) AppendError(hx, outcome, " Fh2,cor ??   ");
+    if (hx.Dia < S(0.72 * hx.De) || hx.Dia >= hx.De) AppendError(hx, outcome, message::kDiameters);
+    if (hx.Lam < kLowestConductivity || hx.Lam > 400) AppendError(hx, outcome, message::kMaterial);
+    if (hx.Rho1 == 0 || hx.Rho2 == 0) AppendError(hx, outcome, message::kFluid);
+    if (TemperaturesImplausible(hx)) AppendError(hx, outcome, message::kTemperatures);
+    if (hx.Qm1 <= 0) AppendError(hx, outcome, message::kMassFlow1);
+    if (hx.Fh2 < 0.25 || hx.Fh2 > 1.75) AppendError(hx, outcome, message::kCorrection);
     CheckHeatBalance(hx, outcome);
 
     // The rows were checked when their values were copied into the slot.
     bool found1 = false, found2 = false;
     const Single t1 = PropertyTemperature(project.fluids[static_cast<std::size_t>(hx.Fluid1)].FluidName, found1);
-    CheckPropertyTemperature(hx, outcome, t1, hx.Tf1, " Tstoffwert Fluid 1 zu tief   ",
-                             " Tstoffwert Fluid 1 zu hoch   ", " Tstoffwert Fluid 1 soll ");
+    CheckPropertyTemperature(hx, outcome, t1, hx.Tf1, message::kFluid1TooLow, message::kFluid1TooHigh,
+                             message::kFluid1Should);
     Single t2 = PropertyTemperature(project.fluids[static_cast<std::size_t>(hx.Fluid2)].FluidName, found2);
     if (!found2) t2 = t1;
     const Single film = S((double{hx.Tf2} + hx.Tw2) / 2);
-    CheckPropertyTemperature(hx, outcome, t2, film, " Tstoffwert Fluid 2 zu tief   ",
-                             " Tstoffwert Fluid 2 zu hoch   ", " Tstoffwert Fluid 2 soll ");
+    CheckPropertyTemperature(hx, outcome, t2, film, message::kFluid2TooLow, message::kFluid2TooHigh,
+                             message::kFluid2Should);
 }
 
 void ZeroUnusableResults(HeatExchanger& hx) {

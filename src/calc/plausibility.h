@@ -13,6 +13,7 @@ namespace kalu::calc {
 // before the first "°C"; `found` tells whether the name holds "°C" at all.
 Single PropertyTemperature(const std::string& fluidName, bool& found);
 
+// Append a message of calc_messages.h to the error or the hint line, framed as the lines write it.
 void AppendError(HeatExchanger& hx, CalcOutcome& outcome, const char* text);
 void AppendHint(CalcOutcome& outcome, const std::string& text);
 

@@ -2,6 +2,7 @@
 // first, and the messages of its calculation.
 #include <algorithm>
 
+#include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
 #include "cli/slot_results.h"
 #include "model/number_format.h"
@@ -36,7 +37,7 @@ std::string Messages(const CalcOutcome& outcome) {
     };
     add(Trimmed(outcome.errorLine.text));
     add(Trimmed(outcome.hintLine.text));
-    if (outcome.fault) add("Fehler " + *outcome.fault);
+    if (outcome.fault) add(calc::message::FaultText(*outcome.fault));
     return messages;
 }
 

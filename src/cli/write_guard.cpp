@@ -1,6 +1,7 @@
 #include "cli/write_guard.h"
 
 #include "model/file_error.h"
+#include "model/product_name.h"
 
 namespace kalu::cli {
 
@@ -18,7 +19,7 @@ std::optional<std::string> RefuseLostUpdate(const Project& project, const std::s
 }
 
 std::string LockedTargetWarning(const std::string& target, const LockHolder& holder) {
-    return "kalu32-calc: Warnung: " + target + " ist in KALU-32 geöffnet von " + HolderText(holder) +
+    return "kalu32-calc: Warnung: " + target + " ist in " + std::string(kProductName) + " geöffnet von " + HolderText(holder) +
            "; speichert es dort, ist diese Fassung überschrieben.\n";
 }
 

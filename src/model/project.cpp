@@ -46,7 +46,7 @@ void ClearProject(Project& project) {
 
 bool IsCounted(const HeatExchanger& slot) { return slot.Aetot > 0; }
 
-bool IsSaved(const HeatExchanger& slot) { return !slot.Tsbez.empty() || slot.Aetot > 0; }
+bool IsInUse(const HeatExchanger& slot) { return !slot.Tsbez.empty() || slot.Aetot != 0; }
 
 void UpdateSummary(Project& project) {
     Int16 count = 0;

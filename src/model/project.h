@@ -112,8 +112,9 @@ void ClearProject(Project& project);
 
 // A slot counts as a heat exchanger when its surface is positive.
 bool IsCounted(const HeatExchanger& slot);
-// A slot goes into the project file when it has a designation or a positive surface.
-bool IsSaved(const HeatExchanger& slot);
+// A slot is in use when it has a designation or a surface other than 0: it is listed, saved,
+// asked about before deleting, and never overwritten by a copy.
+bool IsInUse(const HeatExchanger& slot);
 
 // Recounts AnzWt and sets the project status (Status of record 0): -1 when there is at least one
 // heat exchanger and none of them has Status 0.

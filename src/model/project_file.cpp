@@ -114,7 +114,7 @@ std::optional<FileError> WriteProject(const Project& project, const std::string&
         ItemWriter out;
         WriteHeader(project, out);
         for (Int16 n = 1; n <= kMaxSlot; ++n)
-            if (IsSaved(project.slots[n])) WriteBlock(n, project.slots[n], out);
+            if (IsInUse(project.slots[n])) WriteBlock(n, project.slots[n], out);
         const DiskState state = out.Save(path);
         if (written) *written = state;
         return std::nullopt;

@@ -24,6 +24,7 @@ namespace kalu {
 
 namespace {
 
+// The lock file's format mark; it stays as it is when the program is renamed.
 constexpr const char* kFirstLine = "KALU-32 Sperre";
 
 // The lock file this process made and still holds, for the end that skips destructors. A plain

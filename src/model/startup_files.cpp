@@ -9,11 +9,6 @@
 
 namespace kalu {
 
-std::string JoinPath(const std::string& directory, const std::string& name) {
-    if (directory.empty()) return name;
-    return directory.back() == '/' ? directory + name : directory + "/" + name;
-}
-
 std::optional<FileError> ReadConfiguration(Project& project, const std::string& programDirectory) {
     try {
         auto in = ItemReader::Open(ConfigurationFileToRead(programDirectory));

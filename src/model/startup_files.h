@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/file_error.h"
+#include "model/join_path.h"
 #include "model/project.h"
 
 namespace kalu {
@@ -12,9 +13,6 @@ namespace kalu {
 inline constexpr const char* kConfigurationFile = "UserR.txt";
 inline constexpr const char* kFluidTableFile = "a_Fluide.hlp";
 inline constexpr const char* kMaterialTableFile = "a_Material.hlp";
-
-// Joins a directory and a file name with one "/".
-std::string JoinPath(const std::string& directory, const std::string& name);
 
 // Reads DataPath from the configuration file of the program in programDirectory (see
 // configuration_location.h for where it lives).

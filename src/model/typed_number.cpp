@@ -36,7 +36,7 @@ double ValueOf(std::string_view number) {
 // The end of the number that starts at `pos` in the form of the class comment, with `point` as
 // the decimal separator (or either when it is 0); `pos` when no digit is there. An exponent
 // counts only when digits follow it.
-std::size_t NumberEnd(std::string_view text, std::size_t pos, char point) {
+std::size_t NumberEnd(std::string_view text, std::size_t pos, char point, bool exponent = true) {
     const std::size_t start = pos;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
     const std::size_t integerEnd = SkipDigits(text, pos);
@@ -49,7 +49,7 @@ std::size_t NumberEnd(std::string_view text, std::size_t pos, char point) {
         pos = fractionEnd;
     }
     if (!digits) return start;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    if (exponent && pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t exponent = pos + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
         const std::size_t exponentEnd = SkipDigits(text, exponent);
@@ -80,10 +80,16 @@ std::optional<Single> ReadTypedSingle(std::string_view text) {
     return static_cast<Single>(*value);
 }
 
-double LeadingNumber(std::string_view text) {
+double LeadingNumber(std::string_view text, LeadingNumberForm form) {
+    std::string unblanked;
+    if (form.blanksWithin) {
+        for (char c : text)
+            if (!IsBlank(c)) unblanked += c;
+        text = unblanked;
+    }
     std::size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) ++start;
-    const std::size_t end = NumberEnd(text, start, '.');
+    const std::size_t end = NumberEnd(text, start, '.', form.exponent);
     if (end == start) return 0;
     return ValueOf(text.substr(start, end - start));
 }

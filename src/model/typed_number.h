@@ -17,11 +17,18 @@ std::optional<double> ReadTypedNumber(std::string_view text);
 // The same for a single-precision field: nothing as well when the number lies beyond its range.
 std::optional<Single> ReadTypedSingle(std::string_view text);
 
+// How a leading number is written where the two readers of one differ.
+struct LeadingNumberForm {
+    bool exponent = true;       // "E" or "e" with digits continues the number
+    bool blanksWithin = false;  // blanks and tabs are skipped anywhere, not only before it
+};
+
 // The number a text begins with: leading blanks are skipped, then the longest leading part that
 // forms a number (sign, digits, one "." as decimal point, an exponent "E" or "e" with its
 // digits). Text without such a part reads as 0; a number beyond the range of a double reads as
-// an infinity. Used where a number is followed by other text (a property temperature).
-double LeadingNumber(std::string_view text);
+// an infinity. Used where a number is followed by other text: a heat exchanger number typed or
+// listed, and (without exponent, blanks skipped within) the temperature in a fluid's name.
+double LeadingNumber(std::string_view text, LeadingNumberForm form = {});
 
 // The lowest and the highest number of parallel tubes a box takes.
 inline constexpr Int16 kFewestTubes = 1;

@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTest::newRow("itself") << "3" << 0 << impossible;
         QTest::newRow("beyond 16 bits") << "99999" << 0 << impossible;
         QTest::newRow("designation only") << "5" << 0 << "Dieser WT besteht bereits.";
-        QTest::newRow("negative surface") << "6" << 6 << "";
+        QTest::newRow("negative surface") << "6" << 0 << "Dieser WT besteht bereits.";
         QTest::newRow("cancelled") << "" << 0 << "";
     }
     void copyReadsTheTypedNumber() {

@@ -3,13 +3,15 @@
 #include <QString>
 #include <optional>
 
+#include "model/product_name.h"
+
 class QPrinter;
 class QWidget;
 
 namespace kalu::ui {
 
 // Title of a message box that has none of its own.
-inline constexpr const char* kProgramTitle = "KALU-32";
+inline constexpr const char* kProgramTitle = kProductName;
 
 enum class BoxIcon { None, Stop };
 enum class DefaultButton { Yes, No };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
 #include "model/number_format.h"
 #include "model/typed_number.h"
@@ -206,7 +207,7 @@ void DesignWindow::Calculate() {
     ShowMessageLines(outcome);
     if (!outcome.fault) return;
     // Activation and entering calculate within one action too: the user hears of a fault once.
-    const QString text = QStringLiteral("Fehler ") + Q(*outcome.fault);
+    const QString text = Q(calc::message::FaultText(*outcome.fault));
     if (faultShownInAction_ == UserActions::Serial() && faultShownText_ == text) return;
     faultShownInAction_ = UserActions::Serial();
     faultShownText_ = text;

@@ -4,6 +4,7 @@
 
 #include "model/number_format.h"
 #include "model/project_file.h"
+#include "model/join_path.h"
 #include "model/startup_files.h"
 #include "ui/common/qt_text.h"
 
@@ -16,8 +17,6 @@ constexpr const char* kSixBlanks = "      ";
 bool EndsInDr(const std::string& path) {
     return path.size() >= 3 && Q(path.substr(path.size() - 3)).compare(QLatin1String(".dr"), Qt::CaseInsensitive) == 0;
 }
-
-bool EndsInSeparator(const std::string& path) { return !path.empty() && path.back() == '/'; }
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void FileCommands::Open() {
     if (!MayDiscard()) return;
     ClearProject();
     const std::string& folder = project_.DataPath.empty() ? programDirectory_ : project_.DataPath;
-    project_.file.OpenPath = folder + (EndsInSeparator(folder) ? "*.dr" : "/*.dr");
+    project_.file.OpenPath = JoinPath(folder, "*.dr");
     ChooseOpenFile();
     if (project_.OpenCancelled == file_texts::kOpenCancelled) {
         project_.OpenCancelled.clear();
@@ -136,7 +135,7 @@ void FileCommands::SaveAs() {
     std::string& path = project_.file.ProjectPath;
     if (!EndsInDr(path)) {
         const std::string& folder = project_.DataPath.empty() ? programDirectory_ : project_.DataPath;
-        path = folder + (EndsInSeparator(folder) ? "" : "/") + project_.ProjectName + ".dr";
+        path = JoinPath(folder, project_.ProjectName + ".dr");
     }
     const auto chosen = dialogs_.SaveFile({Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern unter"), Q(path),
                                            Q(kProjectFilter), 6});

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "model/command_line.h"
+#include "model/product_name.h"
 #include "model/startup_files.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/help_request.h"
@@ -20,7 +21,6 @@ namespace kalu::ui {
 
 namespace {
 
-constexpr const char* kTitle = "KALU-32";
 constexpr const char* kDefaultFont = "MS Sans Serif";
 constexpr double kDefaultPoints = 8.25;
 
@@ -134,7 +134,7 @@ bool MainWindow::Start(const QStringList& arguments) {
         close();
         return false;
     }
-    project_.Titel = kTitle;
+    project_.Titel = kProductName;
     lbMakerNotice_->setText(QString::fromLatin1(kMakerNoticeHeading));
     lblMakerNotice_->setText(QString::fromUtf8(kMakerNotice));
     lblTitel_->setText(Q(project_.Titel) + QStringLiteral("   ROHRWÄRMEÜBERTRAGER IN SPEICHER"));
@@ -152,7 +152,7 @@ void MainWindow::OpenCommandLineProject(const QStringList& arguments) {
 }
 
 void MainWindow::ShowSummary() {
-    setWindowTitle(Q(project_.Titel.empty() ? std::string(kTitle) : project_.Titel) + QStringLiteral("      ") +
+    setWindowTitle(Q(project_.Titel.empty() ? std::string(kProductName) : project_.Titel) + QStringLiteral("      ") +
                    Q(project_.ProjectName));
     UpdateSummary(project_);
     lblAnzwt_->setText(QString::number(project_.AnzWt));

@@ -23,8 +23,6 @@ QString OverviewUnits() {
     return QStringLiteral("                                           m2                    °C     °C   kg/h     kW    kPa     m3");
 }
 
-bool IsListed(const HeatExchanger& slot) { return !slot.Tsbez.empty() || slot.Aetot != 0; }
-
 QString OverviewLine(const HeatExchanger& s, Int16 number, char separator) {
     const auto fixed = [separator](Single value, Int16 width, Int16 decimals) {
         return Q(FormatFixed(value, width, decimals, separator));
@@ -47,7 +45,7 @@ QStringList OverviewLines(const Project& project, char separator) {
     QStringList lines;
     for (Int16 n = 1; n <= kMaxSlot; ++n) {
         const HeatExchanger& slot = project.slots[static_cast<std::size_t>(n)];
-        if (IsListed(slot)) lines << OverviewLine(slot, n, separator);
+        if (IsInUse(slot)) lines << OverviewLine(slot, n, separator);
     }
     if (lines.isEmpty()) lines << Q(FormatFixed(1, 2, 0));
     return lines;

@@ -11,9 +11,6 @@ namespace kalu::ui {
 QString OverviewHeading();
 QString OverviewUnits();
 
-// A slot is listed when it has a designation or a surface other than 0.
-bool IsListed(const HeatExchanger& slot);
-
 // One list line of 102 characters, column for column under the headings: number, mark of an
 // incomplete calculation ("-") or of design warnings ("!"), designation, surface,
 // tubes x Di x De, temperatures, kg/h, kW, kPa, m³.

@@ -21,7 +21,7 @@ bool CopyHeatExchanger(Project& project, Dialogs& dialogs, Int16 source) {
         return false;
     }
     HeatExchanger& to = project.slots[static_cast<std::size_t>(*target)];
-    if (!to.Tsbez.empty() || to.Aetot > 0) {
+    if (IsInUse(to)) {
         dialogs.ShowMessage(QString::fromUtf8(slot_texts::kAlreadyThere), title);
         return false;
     }
@@ -36,7 +36,7 @@ DeleteOutcome DeleteHeatExchanger(Project& project, Dialogs& dialogs, Int16 slot
         return DeleteOutcome::Nothing;
     }
     HeatExchanger& target = project.slots[static_cast<std::size_t>(slot)];
-    const bool inUse = IsListed(target);
+    const bool inUse = IsInUse(target);
     if (inUse && !dialogs.AskYesNo(QStringLiteral("Wollen Sie WT %1 wirklich löschen?").arg(slot), title,
                                    BoxIcon::None, DefaultButton::Yes))
         return DeleteOutcome::Nothing;
