@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/slot_fields.h"
+#include "model/slot_record.h"
 #include "model/startup_files.h"
 #include "test_support.h"
 
@@ -69,6 +71,40 @@ void ExpectSavedFieldsEqual(const HeatExchanger& a, const HeatExchanger& b, Int1
         EXPECT_EQ(std::bit_cast<std::uint32_t>(a.*f.member), std::bit_cast<std::uint32_t>(b.*f.member)) << f.name;
     }
     for (const auto& f : kInt16Fields) EXPECT_EQ(a.*f.member, b.*f.member) << f.name;
+}
+
+// The record layout holds every field that New clears and the iteration counters, which New
+// leaves, each once and nothing else, in lists of eight items.
+TEST(SlotRecordLayout, HoldsTheClearedFieldsOnceInListsOfEight) {
+    std::vector<std::string> inLayout, cleared;
+    int items = 0;
+    for (const RecordEntry& entry : SlotRecordLayout()) {
+        const auto name = [&](const auto& fields, auto member) {
+            for (const auto& f : fields)
+                if (f.member == member) inLayout.push_back(f.name);
+        };
+        switch (entry.kind) {
+            case RecordEntry::Kind::TextLine: name(kTextFields, entry.text); break;
+            case RecordEntry::Kind::Number: name(kSingleFields, entry.number), ++items; break;
+            case RecordEntry::Kind::Integer:
+            case RecordEntry::Kind::Truth: name(kInt16Fields, entry.integer), ++items; break;
+            case RecordEntry::Kind::Reserved: items += entry.count; break;
+            case RecordEntry::Kind::EndList:
+                EXPECT_TRUE(items == 8 || (items == 1 && inLayout.back() == "Status")) << "list after " << inLayout.back();
+                items = 0;
+                break;
+            case RecordEntry::Kind::EmptyLine: break;
+        }
+    }
+    const auto add = [&](const auto& fields) {
+        for (const auto& f : fields)
+            if (f.cleared) cleared.push_back(f.name);
+    };
+    add(kTextFields), add(kInt16Fields), add(kSingleFields);
+    cleared.insert(cleared.end(), {"Iter1", "Iter2"});
+    std::sort(inLayout.begin(), inLayout.end());
+    std::sort(cleared.begin(), cleared.end());
+    EXPECT_EQ(inLayout, cleared);
 }
 
 class ProjectFile : public ::testing::Test {
