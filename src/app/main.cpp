@@ -29,18 +29,19 @@ int main(int argc, char** argv) {
 
     const std::string directory = kalu::ProgramDirectory();
     kalu::Project project;
+    kalu::Session session;
     kalu::ui::QtDialogs dialogs(directory);
     kalu::ui::WindowRegistry windows;
     windows.SetFactory(kalu::ui::WindowKind::Configuration,
-                       [&] { return new kalu::ui::ConfigWindow(project, dialogs, windows, directory); });
-    windows.SetFactory(kalu::ui::WindowKind::Help, [&] { return new kalu::ui::HelpWindow(project, dialogs); });
+                       [&] { return new kalu::ui::ConfigWindow(project, session, dialogs, windows, directory); });
+    windows.SetFactory(kalu::ui::WindowKind::Help, [&] { return new kalu::ui::HelpWindow(project, session, dialogs); });
     windows.SetFactory(kalu::ui::WindowKind::Design,
-                       [&] { return new kalu::ui::DesignWindow(project, dialogs, windows, directory); });
+                       [&] { return new kalu::ui::DesignWindow(project, session, dialogs, windows, directory); });
     windows.SetFactory(kalu::ui::WindowKind::Overview,
-                       [&] { return new kalu::ui::OverviewWindow(project, dialogs, windows, directory); });
-    windows.SetFactory(kalu::ui::WindowKind::Picture, [&] { return new kalu::ui::PictureWindow(project, dialogs); });
+                       [&] { return new kalu::ui::OverviewWindow(project, session, dialogs, windows, directory); });
+    windows.SetFactory(kalu::ui::WindowKind::Picture, [&] { return new kalu::ui::PictureWindow(project, session, dialogs); });
 
-    kalu::ui::MainWindow window(project, dialogs, windows, directory);
+    kalu::ui::MainWindow window(project, session, dialogs, windows, directory);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!window.Start(arguments)) return 1;

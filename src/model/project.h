@@ -70,15 +70,6 @@ struct FileState {
     std::optional<DiskState> OnDisk;
     Flag KeepFluids = kFalse;
     Flag KeepMaterials = kFalse;
-    Flag StartFailed = kFalse;
-};
-
-// Window positions and sizes in twips, kept for the program run only; 0 = not remembered.
-struct WindowSettings {
-    int DesignLeft = 0, DesignTop = 0;
-    int OverviewHeight = 0, OverviewLeft = 0, OverviewTop = 0;
-    int HelpHeight = 0, HelpWidth = 0, HelpLeft = 0, HelpTop = 0;
-    Single HelpFontSize = 0;
 };
 
 struct Project {
@@ -92,12 +83,8 @@ struct Project {
     std::string ProjectName;
     std::string Titel;
     std::string DataPath;
-    std::string HelpFile;
-    Int16 SelectedWt = 0;
-    std::string OpenCancelled;
 
     FileState file;
-    WindowSettings windows;
 };
 
 // Sets every field of the slot that New and delete clear to 0 or "".

@@ -41,17 +41,18 @@ int PrintBoth(const std::string& programDirectory, const QString& queue) {
         std::cerr << failure->Message(kProjectOpenFailure) << "\n";
         return 1;
     }
+    Session session;
     test::ScriptedDialogs dialogs;
     dialogs.AnswerText(QStringLiteral("queue:") + queue);
     dialogs.AnswerText(QStringLiteral("queue:") + queue);
     ui::WindowRegistry windows;
     windows.SetFactory(ui::WindowKind::Design,
-                       [&] { return new ui::DesignWindow(project, dialogs, windows, programDirectory); });
-    windows.SetFactory(ui::WindowKind::Help, [&] { return new ui::HelpWindow(project, dialogs); });
+                       [&] { return new ui::DesignWindow(project, session, dialogs, windows, programDirectory); });
+    windows.SetFactory(ui::WindowKind::Help, [&] { return new ui::HelpWindow(project, session, dialogs); });
 
-    project.SelectedWt = 1;
+    session.SelectedWt = 1;
     const bool design = ClickPrint(windows.Show(ui::WindowKind::Design));
-    ui::ShowHelpFile(project, windows, programDirectory, ui::kMainHelpFile);
+    ui::ShowHelpFile(session, windows, programDirectory, ui::kMainHelpFile);
     const bool help = ClickPrint(windows.Loaded(ui::WindowKind::Help));
     if (!design || !help || dialogs.pendingAnswers() != 0) {
         std::cerr << "print-to-queue: the print buttons were not reached\n";

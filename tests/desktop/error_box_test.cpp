@@ -24,6 +24,7 @@ class ErrorBoxOnDesktopTest : public QObject {
 
 private:
     std::unique_ptr<Project> project;
+    std::unique_ptr<Session> session;
     std::unique_ptr<QtDialogs> dialogs;
     std::unique_ptr<WindowRegistry> windows;
     DesignWindow* window = nullptr;
@@ -47,7 +48,7 @@ private:
     void Settle() { QTest::qWait(1200); }
 
     void Open(Int16 slot) {
-        project->SelectedWt = slot;
+        session->SelectedWt = slot;
         window = qobject_cast<DesignWindow*>(windows->Show(WindowKind::Design));
         QVERIFY(window);
         Settle();
@@ -68,9 +69,10 @@ private Q_SLOTS:
         project = std::make_unique<Project>(test::ReferenceProject(0));
         project->Titel = "KALU-32";
         project->ProjectName = "Desktop";
+        session = std::make_unique<Session>();
         dialogs = std::make_unique<QtDialogs>("/prog");
         windows = std::make_unique<WindowRegistry>();
-        windows->SetFactory(WindowKind::Design, [this] { return new DesignWindow(*project, *dialogs, *windows, "/prog"); });
+        windows->SetFactory(WindowKind::Design, [this] { return new DesignWindow(*project, *session, *dialogs, *windows, "/prog"); });
         boxes.clear();
         AnswerBoxesWithOk();
     }

@@ -7,22 +7,18 @@
 #include <memory>
 
 #include "model/startup_files.h"
-#include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/common/qt_text.h"
 #include "ui/config/config_window.h"
+#include "window_fixture.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
 
-class ConfigWindowTest : public QObject {
+class ConfigWindowTest : public QObject, public test::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Project> project;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<ConfigWindow> window;
     int helpShown = 0;
 
@@ -30,27 +26,20 @@ private:
     QString Label(const char* name) const { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
 
     void Open(const std::string& programDirectory) {
-        windows = std::make_unique<WindowRegistry>();
-        windows->SetFactory(WindowKind::Help, [this] {
-            ++helpShown;
-            return new QWidget;
-        });
-        window = std::make_unique<ConfigWindow>(*project, *dialogs, *windows, programDirectory);
+        StandIn(WindowKind::Help, helpShown);
+        window = std::make_unique<ConfigWindow>(*project, *session, *dialogs, *windows, programDirectory);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
 private Q_SLOTS:
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        project = std::make_unique<Project>();
-        project->Titel = "KALU-32";
+        Begin(Titled());
         project->DataPath = "/daten/";
-        dialogs = std::make_unique<test::ScriptedDialogs>();
     }
     void cleanup() {
-        QVERIFY(dialogs->unanswered.isEmpty());
         window.reset();
+        End();
     }
 
     void loadShowsTheDirectoryAndTheCaption() {
@@ -108,7 +97,7 @@ private Q_SLOTS:
         Open(dir->path().string());
         QTest::keyClick(window->windowHandle(), Qt::Key_F1);
         QCOMPARE(helpShown, 1);
-        QCOMPARE(Q(project->HelpFile), Q(JoinPath(dir->path().string(), "1_Info.hlp")));
+        QCOMPARE(Q(session->HelpFile), Q(JoinPath(dir->path().string(), "1_Info.hlp")));
     }
 
     void saveWritesTheConfiguration() {

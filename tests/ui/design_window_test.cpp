@@ -16,24 +16,21 @@
 #include "model/project_file.h"
 #include "model/startup_files.h"
 #include "test_support.h"
-#include "scripted_dialogs.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/design/design_window.h"
 #include "ui/design/focus_signals.h"
 #include "ui/design/input_checksum.h"
+#include "window_fixture.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
 
-class DesignWindowTest : public QObject {
+class DesignWindowTest : public QObject, public test::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Project> project;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowRegistry> windows;
     DesignWindow* window = nullptr;
     int helpShown = 0;
     int overviewShown = 0;
@@ -47,7 +44,7 @@ private:
 
     // Shows the design window for a slot, as the overview does.
     void Open(Int16 slot) {
-        project->SelectedWt = slot;
+        session->SelectedWt = slot;
         window = qobject_cast<DesignWindow*>(windows->Show(WindowKind::Design));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -84,27 +81,17 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
     void init() {
-        project = std::make_unique<Project>(test::ReferenceProject(0));
-        project->Titel = "KALU-32";
+        Begin(Titled(test::ReferenceProject(0)));
         project->ProjectName = "Referenz";
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        windows = std::make_unique<WindowRegistry>();
         helpShown = overviewShown = 0;
-        windows->SetFactory(WindowKind::Design, [this] { return new DesignWindow(*project, *dialogs, *windows, "/prog"); });
-        windows->SetFactory(WindowKind::Help, [this] {
-            ++helpShown;
-            return new QWidget;
-        });
-        windows->SetFactory(WindowKind::Overview, [this] {
-            ++overviewShown;
-            return new QWidget;
-        });
+        windows->SetFactory(WindowKind::Design,
+                            [this] { return new DesignWindow(*project, *session, *dialogs, *windows, "/prog"); });
+        StandIn(WindowKind::Help, helpShown);
+        StandIn(WindowKind::Overview, overviewShown);
     }
     void cleanup() {
-        QVERIFY2(dialogs->unanswered.isEmpty(), qPrintable(dialogs->unanswered.join(QLatin1String("; "))));
-        QCOMPARE(dialogs->pendingAnswers(), std::size_t{0});
-        windows.reset();
         window = nullptr;
+        End();
     }
 
     void openingShowsTheSlotAndItsCalculation() {
@@ -112,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Auslegung      Referenz"));
         QCOMPARE(Text("lblHeader"), QStringLiteral("Referenz"));
         QCOMPARE(Text("lblDatum"), Q(TodayText()));
-        QCOMPARE(project->SelectedWt, Int16(0));
+        QCOMPARE(session->SelectedWt, Int16(0));
         QCOMPARE(Box("txtR")->text(), QStringLiteral(" 1"));
         QCOMPARE(List("cboCalc")->count(), 2);
         QCOMPARE(List("cboCalc")->itemText(1), QStringLiteral("qm eingeben"));
@@ -396,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(Box("txtR")->text(), QStringLiteral(" 2"));
         QCOMPARE(Box("txtT11")->text(), QStringLiteral("0"));
 
-        project->SelectedWt = 50;
+        session->SelectedWt = 50;
         window->close();
         Open(50);
         QTest::mouseClick(Button("cmdNext"), Qt::LeftButton);
@@ -422,13 +409,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(window->currentSlot(), Int16(7));
 
-        project->SelectedWt = 3;
+        session->SelectedWt = 3;
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         windows->Show(WindowKind::Design);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(window->currentSlot(), Int16(3));
-        QCOMPARE(project->SelectedWt, Int16(0));
+        QCOMPARE(session->SelectedWt, Int16(0));
     }
 
     void modificationsAreNoticed() {
@@ -523,20 +510,20 @@ private Q_SLOTS:
         Open(1);
         QTest::keyClick(window->windowHandle(), Qt::Key_F1);
         QCOMPARE(helpShown, 1);
-        QCOMPARE(Q(project->HelpFile), QStringLiteral("/prog/2_Wärmeübertrager.hlp"));
+        QCOMPARE(Q(session->HelpFile), QStringLiteral("/prog/2_Wärmeübertrager.hlp"));
         QTest::mouseClick(Button("cmdVerz"), Qt::LeftButton);
         QCOMPARE(overviewShown, 1);
     }
 
     void positionIsRememberedEdgeByEdge() {
-        project->windows.DesignLeft = 0;
-        project->windows.DesignTop = 1500;
+        session->windows.DesignLeft = 0;
+        session->windows.DesignTop = 1500;
         Open(1);
         QCOMPARE(window->y(), Px(1500));
         window->move(Px(3000), Px(2250));
         window->close();
-        QCOMPARE(project->windows.DesignLeft, 3000);
-        QCOMPARE(project->windows.DesignTop, 2250);
+        QCOMPARE(session->windows.DesignLeft, 3000);
+        QCOMPARE(session->windows.DesignTop, 2250);
     }
 };
 

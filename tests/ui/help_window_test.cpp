@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "model/number_format.h"
-#include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/common/help_request.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/help/help_window.h"
 #include "ui/help/picture_window.h"
+#include "window_fixture.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
@@ -49,17 +49,12 @@ QStringList TextLines(const QString& page) {
 
 }  // namespace
 
-class HelpWindowTest : public QObject {
+class HelpWindowTest : public QObject, public test::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Project> project;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowRegistry> windows;
     int loads = 0;
 
-    std::string Dir() const { return dir->path().string(); }
     void Write(const std::string& name, const std::string& bytes) { test::WriteBytes(dir->File(name), bytes); }
 
     HelpWindow* Viewer() const { return qobject_cast<HelpWindow*>(windows->Loaded(WindowKind::Help)); }
@@ -67,7 +62,7 @@ private:
     QPushButton* Button(const char* name) const { return Viewer()->findChild<QPushButton*>(QLatin1String(name)); }
 
     HelpWindow* Open(const std::string& name) {
-        ShowHelpFile(*project, *windows, Dir(), name);
+        ShowHelpFile(*session, *windows, Dir(), name);
         return Viewer();
     }
     void CloseViewer() {
@@ -77,23 +72,15 @@ private:
 
 private Q_SLOTS:
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        project = std::make_unique<Project>();
-        project->Titel = "KALU-32";
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        windows = std::make_unique<WindowRegistry>();
+        Begin(Titled());
         loads = 0;
         windows->SetFactory(WindowKind::Help, [this] {
             ++loads;
-            return new HelpWindow(*project, *dialogs);
+            return new HelpWindow(*project, *session, *dialogs);
         });
-        windows->SetFactory(WindowKind::Picture, [this] { return new PictureWindow(*project, *dialogs); });
+        windows->SetFactory(WindowKind::Picture, [this] { return new PictureWindow(*project, *session, *dialogs); });
     }
-    void cleanup() {
-        QVERIFY2(dialogs->unanswered.isEmpty(), qPrintable(dialogs->unanswered.join(QLatin1String("; "))));
-        QCOMPARE(dialogs->pendingAnswers(), std::size_t{0});
-        windows.reset();
-    }
+    void cleanup() { End(); }
 
     void loadShowsTheTextAsDesigned() {
         Write("1_Info.hlp", "Erste Zeile\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nZweiter Absatz\r\n");
@@ -125,10 +112,10 @@ private Q_SLOTS:
         Open(kHeatExchangerHelpFile);
         QCOMPARE(loads, 2);
         QCOMPARE(Text()->toPlainText().section(QChar('\n'), 0, 0), QStringLiteral("Wärmeübertrager"));
-        QCOMPARE(Q(project->HelpFile), Q(dir->File(kHeatExchangerHelpFile)));
+        QCOMPARE(Q(session->HelpFile), Q(dir->File(kHeatExchangerHelpFile)));
 
         // The comparison counts the letter case.
-        project->HelpFile = dir->File("1_INFO.HLP");
+        session->HelpFile = dir->File("1_INFO.HLP");
         Open(kMainHelpFile);
         QCOMPARE(loads, 3);
     }
@@ -156,7 +143,7 @@ private Q_SLOTS:
 
         // Zoomed, closed, and another file opened: 10 points and "-" again.
         viewer = Open(kHeatExchangerHelpFile);
-        QCOMPARE(project->windows.HelpFontSize, Single(10));
+        QCOMPARE(session->windows.HelpFontSize, Single(10));
         QCOMPARE(viewer->viewerFontSize(), Single(10));
         QCOMPARE(Text()->font().pointSizeF(), 10.0);
         QCOMPARE(Button("cmdZoom")->text(), QStringLiteral("-"));
@@ -178,10 +165,10 @@ private Q_SLOTS:
         QFETCH(int, expectedHeight);
         QFETCH(int, expectedWidth);
         Write("1_Info.hlp", "Info\r\n");
-        project->windows.HelpHeight = height;
-        project->windows.HelpWidth = width;
-        project->windows.HelpLeft = 1500;
-        project->windows.HelpTop = 0;
+        session->windows.HelpHeight = height;
+        session->windows.HelpWidth = width;
+        session->windows.HelpLeft = 1500;
+        session->windows.HelpTop = 0;
         HelpWindow* viewer = Open(kMainHelpFile);
         QCOMPARE(viewer->OuterHeightTwips(), expectedHeight);
         QCOMPARE(viewer->OuterWidthTwips(), expectedWidth);
@@ -191,11 +178,11 @@ private Q_SLOTS:
 
         viewer->move(Px(3000), Px(1800));
         CloseViewer();
-        QCOMPARE(project->windows.HelpHeight, expectedHeight);
-        QCOMPARE(project->windows.HelpWidth, expectedWidth);
-        QCOMPARE(project->windows.HelpLeft, 3000);
-        QCOMPARE(project->windows.HelpTop, 1800);
-        QCOMPARE(project->windows.HelpFontSize, Single(9));
+        QCOMPARE(session->windows.HelpHeight, expectedHeight);
+        QCOMPARE(session->windows.HelpWidth, expectedWidth);
+        QCOMPARE(session->windows.HelpLeft, 3000);
+        QCOMPARE(session->windows.HelpTop, 1800);
+        QCOMPARE(session->windows.HelpFontSize, Single(9));
     }
 
     void resizeMovesTheButtonsAndSizesTheText() {
@@ -213,8 +200,8 @@ private Q_SLOTS:
     }
 
     void missingFileGivesTheMessageAndAnEmptyViewer() {
-        project->windows.HelpHeight = 6000;
-        project->windows.HelpFontSize = 10;
+        session->windows.HelpHeight = 6000;
+        session->windows.HelpFontSize = 10;
         HelpWindow* viewer = Open(kMainHelpFile);
         QCOMPARE(dialogs->calls.size(), std::size_t{1});
         QCOMPARE(dialogs->calls[0].kind, QStringLiteral("message"));
@@ -229,9 +216,9 @@ private Q_SLOTS:
         QCOMPARE(viewer->OuterHeightTwips(), 9000);  // the designed size, not the remembered one
 
         CloseViewer();
-        QCOMPARE(project->windows.HelpFontSize, Single(0));
+        QCOMPARE(session->windows.HelpFontSize, Single(0));
         Write("1_Info.hlp", "da\r\n");
-        project->HelpFile.clear();
+        session->HelpFile.clear();
         QCOMPARE(Open(kMainHelpFile)->viewerFontSize(), Single(9));
     }
 
@@ -257,7 +244,7 @@ private Q_SLOTS:
 
         Open(kMainHelpFile);
         dialogs->AnswerText(Q(dir->File("3_Handbuch.hlp")));
-        ChooseManual(*project, *dialogs, *windows, Dir());
+        ChooseManual(*project, *session, *dialogs, *windows, Dir());
         const test::DialogCall& call = dialogs->calls.back();
         QCOMPARE(call.kind, QStringLiteral("open"));
         QCOMPARE(call.file.title, QStringLiteral("KALU-32      Handbuch"));
@@ -269,13 +256,13 @@ private Q_SLOTS:
 
         // The same file again: to the front, not read again.
         dialogs->AnswerText(Q(dir->File("3_Handbuch.hlp")));
-        ChooseManual(*project, *dialogs, *windows, Dir());
+        ChooseManual(*project, *session, *dialogs, *windows, Dir());
         QCOMPARE(loads, 2);
 
         // A picture: recorded in HelpFile and shown in its own window; the viewer stays.
         dialogs->AnswerText(Q(dir->File("4_Bild.bmp")));
-        ChooseManual(*project, *dialogs, *windows, Dir());
-        QCOMPARE(Q(project->HelpFile), Q(dir->File("4_Bild.bmp")));
+        ChooseManual(*project, *session, *dialogs, *windows, Dir());
+        QCOMPARE(Q(session->HelpFile), Q(dir->File("4_Bild.bmp")));
         QWidget* pictureWindow = windows->Loaded(WindowKind::Picture);
         QVERIFY(pictureWindow);
         QCOMPARE(pictureWindow->windowTitle(), QStringLiteral("KALU-32      Bild      ") + Q(dir->File("4_Bild.bmp")));
@@ -287,21 +274,21 @@ private Q_SLOTS:
         // Any other name: the open viewer only comes to the front and keeps its text.
         Write("5_Notiz.txt", "Notiz\r\n");
         dialogs->AnswerText(Q(dir->File("5_Notiz.txt")));
-        ChooseManual(*project, *dialogs, *windows, Dir());
+        ChooseManual(*project, *session, *dialogs, *windows, Dir());
         QCOMPARE(loads, 2);
         QCOMPARE(Text()->toPlainText().section(QChar('\n'), 0, 0), QStringLiteral("Handbuch"));
 
         // Cancelled: nothing changes.
         dialogs->AnswerCancel();
-        ChooseManual(*project, *dialogs, *windows, Dir());
-        QCOMPARE(Q(project->HelpFile), Q(dir->File("5_Notiz.txt")));
+        ChooseManual(*project, *session, *dialogs, *windows, Dir());
+        QCOMPARE(Q(session->HelpFile), Q(dir->File("5_Notiz.txt")));
         QCOMPARE(loads, 2);
     }
 
     void pictureThatCannotBeReadGivesTheMessage() {
         Write("4_Bild.bmp", "kein Bild");
         dialogs->AnswerText(Q(dir->File("4_Bild.bmp")));
-        ChooseManual(*project, *dialogs, *windows, Dir());
+        ChooseManual(*project, *session, *dialogs, *windows, Dir());
         QCOMPARE(dialogs->calls.back().text,
                  QStringLiteral("Fehler beim Oeffnen von ") + Q(dir->File("4_Bild.bmp")) + QStringLiteral(": Kein lesbares Bild"));
         QVERIFY(windows->Loaded(WindowKind::Picture));

@@ -9,30 +9,24 @@
 #include "model/number_format.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
-#include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/qt_text.h"
 #include "ui/main/main_window.h"
+#include "window_fixture.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
 
 namespace fs = std::filesystem;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public test::WindowFixture {
     Q_OBJECT
 
 private:
-    // A program directory with the bundled start-up files and the example project.
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Project> project;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<MainWindow> window;
     int helpShown = 0;
 
-    std::string Dir() const { return dir->path().string(); }
     QString Example() const { return Q(dir->File("Beispiel.dr")); }
     // A test row's path with %1 standing for the program directory.
     QString InDir(QString path) const { return path.replace(QStringLiteral("%1"), Q(Dir())); }
@@ -40,7 +34,7 @@ private:
     void Trigger(const char* action) { window->findChild<QAction*>(QLatin1String(action))->trigger(); }
 
     void MakeWindow() {
-        window = std::make_unique<MainWindow>(*project, *dialogs, *windows, Dir());
+        window = std::make_unique<MainWindow>(*project, *session, *dialogs, *windows, Dir());
     }
     void StartWith(const QStringList& arguments) {
         MakeWindow();
@@ -60,24 +54,18 @@ private:
     }
 
 private Q_SLOTS:
+    // The program directory holds the bundled start-up files and the example project; the
+    // project is as before the start, without title.
     void init() {
-        dir = std::make_unique<test::TempDir>();
+        Begin(Project{});
         for (const char* name : {kConfigurationFile, kFluidTableFile, kMaterialTableFile, "Beispiel.dr"})
             fs::copy_file(JoinPath(test::ExecutableDirectory(), name), dir->File(name));
-        project = std::make_unique<Project>();
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        windows = std::make_unique<WindowRegistry>();
         helpShown = 0;
-        windows->SetFactory(WindowKind::Help, [this] {
-            ++helpShown;
-            return new QWidget;
-        });
+        StandIn(WindowKind::Help, helpShown);
     }
     void cleanup() {
-        QVERIFY2(dialogs->unanswered.isEmpty(), qPrintable(dialogs->unanswered.join(QLatin1String("; "))));
-        QCOMPARE(dialogs->pendingAnswers(), std::size_t{0});
         window.reset();
-        windows.reset();
+        End();
     }
 
     void startupShowsAnEmptyProject() {
@@ -430,11 +418,11 @@ private Q_SLOTS:
         QCOMPARE(project->file.KeepMaterials, kTrue);
 
         QTest::keyClick(window->windowHandle(), Qt::Key_F1);
-        QCOMPARE(Q(project->HelpFile), Q(dir->File("1_Info.hlp")));
+        QCOMPARE(Q(session->HelpFile), Q(dir->File("1_Info.hlp")));
         QCOMPARE(helpShown, 1);
         QTest::keyClick(window->windowHandle(), Qt::Key_F1);
         QCOMPARE(helpShown, 1);  // the same file: the viewer is only brought to the front
-        project->HelpFile = "/anders.hlp";
+        session->HelpFile = "/anders.hlp";
         QTest::keyClick(window->windowHandle(), Qt::Key_F1);
         QCOMPARE(helpShown, 2);  // another file: unloaded and loaded again
 
@@ -442,7 +430,7 @@ private Q_SLOTS:
         dialogs->AnswerText(Q(dir->File("3_Handbuch.hlp")));
         Trigger("mnuManual");
         QCOMPARE(dialogs->calls.back().file.title, QStringLiteral("KALU-32      Handbuch"));
-        QCOMPARE(Q(project->HelpFile), Q(dir->File("3_Handbuch.hlp")));
+        QCOMPARE(Q(session->HelpFile), Q(dir->File("3_Handbuch.hlp")));
         QCOMPARE(helpShown, 3);
     }
 

@@ -8,21 +8,18 @@
 #include <memory>
 
 #include "model/number_format.h"
-#include "scripted_dialogs.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/overview/overview_window.h"
+#include "window_fixture.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
 
-class OverviewWindowTest : public QObject {
+class OverviewWindowTest : public QObject, public test::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Project> project;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowRegistry> windows;
     OverviewWindow* window = nullptr;
     int helpShown = 0;
     QList<Int16> designRequests;  // SelectedWt each time the design window was shown
@@ -61,18 +58,13 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
     void init() {
-        project = std::make_unique<Project>();
-        project->Titel = "KALU-32";
+        Begin(Titled());
         project->ProjectName = "Speicher";
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        windows = std::make_unique<WindowRegistry>();
         helpShown = 0;
         designRequests.clear();
-        windows->SetFactory(WindowKind::Overview, [this] { return new OverviewWindow(*project, *dialogs, *windows, "/prog"); });
-        windows->SetFactory(WindowKind::Help, [this] {
-            ++helpShown;
-            return new QWidget;
-        });
+        windows->SetFactory(WindowKind::Overview,
+                            [this] { return new OverviewWindow(*project, *session, *dialogs, *windows, "/prog"); });
+        StandIn(WindowKind::Help, helpShown);
         windows->SetFactory(WindowKind::Design, [this] {
             auto* design = new QWidget;
             design->installEventFilter(this);
@@ -80,10 +72,8 @@ private Q_SLOTS:
         });
     }
     void cleanup() {
-        QVERIFY2(dialogs->unanswered.isEmpty(), qPrintable(dialogs->unanswered.join(QLatin1String("; "))));
-        QCOMPARE(dialogs->pendingAnswers(), std::size_t{0});
-        windows.reset();
         window = nullptr;
+        End();
     }
 
     void headingsStandAtTheirColumns() {
@@ -315,12 +305,12 @@ private Q_SLOTS:
         Open();
         QTest::keyClick(window->windowHandle(), Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(helpShown, 1);
-        QCOMPARE(Q(project->HelpFile), QStringLiteral("/prog/2_Wärmeübertrager.hlp"));
+        QCOMPARE(Q(session->HelpFile), QStringLiteral("/prog/2_Wärmeübertrager.hlp"));
     }
 
     void resizeFollowsTheOuterHeight() {
-        project->windows.OverviewHeight = 6000;
-        project->windows.OverviewTop = 600;
+        session->windows.OverviewHeight = 6000;
+        session->windows.OverviewTop = 600;
         Open();
         QCOMPARE(window->OuterHeightTwips(), 6000);
         QCOMPARE(window->y(), Px(600));
@@ -337,13 +327,13 @@ private Q_SLOTS:
         QCOMPARE(Button("cmdWahl")->geometry(), TwipsRect(5280, 7320, 1575, 315));
 
         window->close();
-        QCOMPARE(project->windows.OverviewHeight, 9000);
-        QCOMPARE(project->windows.OverviewTop, Twips(Px(600)));
+        QCOMPARE(session->windows.OverviewHeight, 9000);
+        QCOMPARE(session->windows.OverviewTop, Twips(Px(600)));
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) designRequests << project->SelectedWt;
+        if (event->type() == QEvent::Show) designRequests << session->SelectedWt;
         return QObject::eventFilter(watched, event);
     }
 };

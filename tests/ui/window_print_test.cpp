@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "calc_fixture.h"
-#include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/qt_text.h"
 #include "ui/design/design_window.h"
 #include "ui/overview/overview_window.h"
+#include "window_fixture.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
@@ -77,14 +77,10 @@ struct Printout {
 
 }  // namespace
 
-class WindowPrintTest : public QObject {
+class WindowPrintTest : public QObject, public test::WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Project> project;
-    std::unique_ptr<test::ScriptedDialogs> dialogs;
-    std::unique_ptr<WindowRegistry> windows;
     int printouts = 0;
 
     template <typename Window>
@@ -110,18 +106,13 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
     void init() {
-        dir = std::make_unique<test::TempDir>();
-        project = std::make_unique<Project>(test::ReferenceProject(0));
-        project->Titel = "KALU-32";
-        dialogs = std::make_unique<test::ScriptedDialogs>();
-        windows = std::make_unique<WindowRegistry>();
-        windows->SetFactory(WindowKind::Design, [this] { return new DesignWindow(*project, *dialogs, *windows, "/p"); });
-        windows->SetFactory(WindowKind::Overview, [this] { return new OverviewWindow(*project, *dialogs, *windows, "/p"); });
+        Begin(Titled(test::ReferenceProject(0)));
+        windows->SetFactory(WindowKind::Design,
+                            [this] { return new DesignWindow(*project, *session, *dialogs, *windows, "/p"); });
+        windows->SetFactory(WindowKind::Overview,
+                            [this] { return new OverviewWindow(*project, *session, *dialogs, *windows, "/p"); });
     }
-    void cleanup() {
-        QCOMPARE(dialogs->pendingAnswers(), std::size_t{0});
-        windows.reset();
-    }
+    void cleanup() { End(); }
 
     void designSheetIsTheWindowOnOnePage() {
         project->slots[1].Fh2 = 5;  // an error for the red line

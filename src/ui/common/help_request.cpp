@@ -5,22 +5,23 @@
 
 namespace kalu::ui {
 
-void ShowHelpFile(Project& project, WindowRegistry& windows, const std::string& programDirectory,
+void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& programDirectory,
                   const std::string& fileName) {
     const std::string path = JoinPath(programDirectory, fileName);
-    if (project.HelpFile != path) windows.Unload(WindowKind::Help);
-    project.HelpFile = path;
+    if (session.HelpFile != path) windows.Unload(WindowKind::Help);
+    session.HelpFile = path;
     windows.Show(WindowKind::Help);
 }
 
-void ChooseManual(Project& project, Dialogs& dialogs, WindowRegistry& windows, const std::string& programDirectory) {
+void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
+                  const std::string& programDirectory) {
     const auto chosen = dialogs.OpenFile({Q(project.Titel) + QStringLiteral("      Handbuch"),
                                           Q(JoinPath(programDirectory, kManualPattern)), Q(kManualFilter), 4});
     if (!chosen) return;
     const QString ending = chosen->right(3).toUpper();
     const std::string path = U(*chosen);
-    if (project.HelpFile != path && ending == QLatin1String("HLP")) windows.Unload(WindowKind::Help);
-    project.HelpFile = path;
+    if (session.HelpFile != path && ending == QLatin1String("HLP")) windows.Unload(WindowKind::Help);
+    session.HelpFile = path;
     if (ending != QLatin1String("BMP")) {
         windows.Show(WindowKind::Help);
         return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/window_registry.h"
 
@@ -14,13 +15,14 @@ inline constexpr const char* kHeatExchangerHelpFile = "2_Wärmeübertrager.hlp";
 
 // Shows the help viewer with fileName from the program directory. A viewer that shows another
 // file is unloaded first, so that it loads the new one.
-void ShowHelpFile(Project& project, WindowRegistry& windows, const std::string& programDirectory,
+void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& programDirectory,
                   const std::string& fileName);
 
 // The manual menu: lets the user pick a help or manual file of the program directory. A help
 // file (".hlp") is shown in the viewer, a picture (".bmp") in the picture window; any other name
 // is shown when the viewer is closed and otherwise only brings it to the front.
-void ChooseManual(Project& project, Dialogs& dialogs, WindowRegistry& windows, const std::string& programDirectory);
+void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
+                  const std::string& programDirectory);
 
 inline constexpr const char* kManualFilter = "Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p";
 inline constexpr const char* kManualPattern = "?_*.??p";

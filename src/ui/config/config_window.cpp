@@ -22,8 +22,8 @@ std::string FolderOfPath(const std::string& path) {
     return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
 
-ConfigWindow::ConfigWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
-    : project_(project), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
+ConfigWindow::ConfigWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
+    : project_(project), session_(session), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("frmBenutz"));
     setWindowTitle(Q(project_.Titel) + QStringLiteral("      Konfigurieren Programmbenutzung"));
     setFont(DesignedFont(QStringLiteral("Calibri"), 9.75));
@@ -56,7 +56,7 @@ ConfigWindow::~ConfigWindow() { DetachControls(); }
 
 bool ConfigWindow::PreviewKey(QKeyEvent* event) {
     if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
-    ShowHelpFile(project_, windows_, programDirectory_, kMainHelpFile);
+    ShowHelpFile(session_, windows_, programDirectory_, kMainHelpFile);
     return true;
 }
 

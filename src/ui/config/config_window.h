@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
@@ -19,7 +20,7 @@ class ConfigWindow : public KaluWindow {
     Q_OBJECT
 
 public:
-    ConfigWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
+    ConfigWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
     ~ConfigWindow() override;
 
 protected:
@@ -32,6 +33,7 @@ private:
     void SaveConfiguration();
 
     Project& project_;
+    Session& session_;
     Dialogs& dialogs_;
     WindowRegistry& windows_;
     std::string programDirectory_;

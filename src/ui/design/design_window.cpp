@@ -50,8 +50,8 @@ bool IsWindowFocusChange(Qt::FocusReason reason) {
 
 QColor DesignBackground() { return QColor(240, 240, 240); }
 
-DesignWindow::DesignWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
-    : project_(project), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
+DesignWindow::DesignWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
+    : project_(project), session_(session), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("frmAuslegung"));
     setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 8.25));
     SetClientSizeTwips(11760, 10815);
@@ -64,7 +64,7 @@ DesignWindow::DesignWindow(Project& project, Dialogs& dialogs, WindowRegistry& w
     ConnectInputs();
     cancelButton()->setText(QStringLiteral("x"));
 
-    RestorePosition(*this, project_.windows.DesignLeft, project_.windows.DesignTop);
+    RestorePosition(*this, session_.windows.DesignLeft, session_.windows.DesignTop);
 }
 
 DesignWindow::~DesignWindow() { DetachControls(); }
@@ -358,9 +358,9 @@ void DesignWindow::Activated() {
     setWindowTitle(Q(project_.Titel) + QStringLiteral("      Auslegung      ") + Q(project_.ProjectName));
     lblHeader_->setText(Q(project_.ProjectName));
     lblDatum_->setText(Q(TodayText()));
-    if (project_.SelectedWt > 0) {
-        currentWt_ = project_.SelectedWt;
-        project_.SelectedWt = 0;
+    if (session_.SelectedWt > 0) {
+        currentWt_ = session_.SelectedWt;
+        session_.SelectedWt = 0;
     }
     if (currentWt_ <= 0 || currentWt_ > kMaxSlot) currentWt_ = 1;
     Calculate();
@@ -373,7 +373,7 @@ void DesignWindow::Activated() {
 
 bool DesignWindow::PreviewKey(QKeyEvent* event) {
     if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
-    ShowHelpFile(project_, windows_, programDirectory_, kHeatExchangerHelpFile);
+    ShowHelpFile(session_, windows_, programDirectory_, kHeatExchangerHelpFile);
     return true;
 }
 
@@ -392,7 +392,7 @@ void DesignWindow::closeEvent(QCloseEvent* event) {
     QWidget* focused = focusWidget();
     const bool isInput = qobject_cast<InputBox*>(focused) || qobject_cast<InputList*>(focused);
     if (currentWt_ >= 1 && editPending_ && isInput && focused != txtR_ && focused != cboCalc_) LeaveStep(focused);
-    StorePosition(*this, project_.windows.DesignLeft, project_.windows.DesignTop);
+    StorePosition(*this, session_.windows.DesignLeft, session_.windows.DesignTop);
     KaluWindow::closeEvent(event);
 }
 

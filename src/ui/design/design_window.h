@@ -6,6 +6,7 @@
 
 #include "calc/ncalc.h"
 #include "model/project.h"
+#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
@@ -25,7 +26,7 @@ class DesignWindow : public KaluWindow {
     Q_OBJECT
 
 public:
-    DesignWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
+    DesignWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
     ~DesignWindow() override;
 
     // CurrentWt: the slot shown, 1..50; 0 until the first activation.
@@ -78,6 +79,7 @@ private:
     void SetBoxEnabled(InputBox* box, bool enabled);
 
     Project& project_;
+    Session& session_;
     Dialogs& dialogs_;
     WindowRegistry& windows_;
     std::string programDirectory_;

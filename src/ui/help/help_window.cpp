@@ -35,9 +35,9 @@ const char* const kDesignedTextFont = "Lucida Console";
 
 }  // namespace
 
-HelpWindow::HelpWindow(Project& project, Dialogs& dialogs) : project_(project), dialogs_(dialogs) {
+HelpWindow::HelpWindow(Project& project, Session& session, Dialogs& dialogs) : project_(project), session_(session), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmHlp"));
-    setWindowTitle(Q(project_.Titel) + QStringLiteral("      Hilfe      ") + Q(project_.HelpFile));
+    setWindowTitle(Q(project_.Titel) + QStringLiteral("      Hilfe      ") + Q(session_.HelpFile));
     resize(TwipsSize(kDesignedWidth, kDesignedHeight));
     PaintBackground(client(), Qt::white);
 
@@ -64,7 +64,7 @@ HelpWindow::HelpWindow(Project& project, Dialogs& dialogs) : project_(project), 
 
     if (!Load()) return;
     RestoreGeometry();
-    const WindowSettings& stored = project_.windows;
+    const WindowSettings& stored = session_.windows;
     if (stored.HelpFontSize > 1) {
         viewerFontSize_ = stored.HelpFontSize;
         if (viewerFontSize_ > 9.5f) cmdZoom_->setText(QStringLiteral("-"));
@@ -76,7 +76,7 @@ HelpWindow::HelpWindow(Project& project, Dialogs& dialogs) : project_(project), 
 
 bool HelpWindow::Load() {
     try {
-        help_ = LoadHelpText(project_.HelpFile);
+        help_ = LoadHelpText(session_.HelpFile);
     } catch (const FileError& error) {
         dialogs_.ShowMessage(Q(error.Message(kStartupOpenFailure)));
         return false;
@@ -86,7 +86,7 @@ bool HelpWindow::Load() {
 }
 
 void HelpWindow::RestoreGeometry() {
-    const WindowSettings& stored = project_.windows;
+    const WindowSettings& stored = session_.windows;
     const int height = stored.HelpHeight > 4500 ? stored.HelpHeight : OuterHeightTwips();
     const int width = stored.HelpWidth > 7500 ? stored.HelpWidth : OuterWidthTwips();
     ResizeOuterTwips(width, height);
@@ -133,7 +133,7 @@ void HelpWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
-    WindowSettings& stored = project_.windows;
+    WindowSettings& stored = session_.windows;
     stored.HelpHeight = OuterHeightTwips();
     stored.HelpWidth = OuterWidthTwips();
     StorePosition(*this, stored.HelpLeft, stored.HelpTop);

@@ -2,6 +2,7 @@
 
 #include "model/help_text.h"
 #include "model/project.h"
+#include "window_logic/session.h"
 #include "model/types.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
@@ -17,7 +18,7 @@ class HelpWindow : public KaluWindow {
     Q_OBJECT
 
 public:
-    HelpWindow(Project& project, Dialogs& dialogs);
+    HelpWindow(Project& project, Session& session, Dialogs& dialogs);
 
     const HelpText& helpText() const { return help_; }
     // 9 or 10; 0 after a file that could not be read, until the zoom button is used.
@@ -35,6 +36,7 @@ private:
     void ApplyFontSize();
 
     Project& project_;
+    Session& session_;
     Dialogs& dialogs_;
     HelpText help_;
     Single viewerFontSize_ = 0;

@@ -31,9 +31,9 @@ QImage ReadPicture(const std::string& path) {
 
 }  // namespace
 
-PictureWindow::PictureWindow(Project& project, Dialogs& dialogs) {
+PictureWindow::PictureWindow(const Project& project, const Session& session, Dialogs& dialogs) {
     setObjectName(QStringLiteral("frmBild"));
-    setWindowTitle(Q(project.Titel) + QStringLiteral("      Bild      ") + Q(project.HelpFile));
+    setWindowTitle(Q(project.Titel) + QStringLiteral("      Bild      ") + Q(session.HelpFile));
 
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("picBild"));
@@ -46,7 +46,7 @@ PictureWindow::PictureWindow(Project& project, Dialogs& dialogs) {
 
     QSize size = TwipsSize(kEmptyWidth, kEmptyHeight);
     try {
-        const QImage image = ReadPicture(project.HelpFile);
+        const QImage image = ReadPicture(session.HelpFile);
         picture->setPixmap(QPixmap::fromImage(image));
         picture->resize(image.size());
         const int frame = 2 * scroll->frameWidth();

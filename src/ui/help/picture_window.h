@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/project.h"
+#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 
@@ -12,7 +13,7 @@ class PictureWindow : public KaluWindow {
     Q_OBJECT
 
 public:
-    PictureWindow(Project& project, Dialogs& dialogs);
+    PictureWindow(const Project& project, const Session& session, Dialogs& dialogs);
 };
 
 // The description when a file holds no picture that can be shown.

@@ -53,21 +53,14 @@ void FileCommands::Open() {
     ClearProject();
     const std::string& folder = project_.DataPath.empty() ? programDirectory_ : project_.DataPath;
     project_.file.OpenPath = JoinPath(folder, "*.dr");
-    ChooseOpenFile();
-    if (project_.OpenCancelled == file_texts::kOpenCancelled) {
-        project_.OpenCancelled.clear();
-        return;
-    }
-    ReadProjectFile();
+    if (ChooseOpenFile()) ReadProjectFile();
 }
 
-void FileCommands::ChooseOpenFile() {
+bool FileCommands::ChooseOpenFile() {
     const auto chosen = dialogs_.OpenFile({Q(project_.Titel) + kSixBlanks + QStringLiteral("Oeffnen KALU"),
                                            Q(project_.file.OpenPath), Q(kProjectFilter), 4});
-    if (chosen)
-        project_.file.OpenPath = U(*chosen);
-    else
-        project_.OpenCancelled = file_texts::kOpenCancelled;
+    if (chosen) project_.file.OpenPath = U(*chosen);
+    return chosen.has_value();
 }
 
 void FileCommands::ReadProjectFile() {

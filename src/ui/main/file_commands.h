@@ -48,7 +48,8 @@ private:
     // asked first.
     bool WriteProjectFile(const std::optional<DiskState>& known);
     bool MayOverwriteChanged(const std::string& path, DiskChange change);
-    void ChooseOpenFile();
+    // Asks for the file to open into OpenPath; false when the user cancelled.
+    bool ChooseOpenFile();
 
     Project& project_;
     Dialogs& dialogs_;
@@ -64,7 +65,6 @@ inline constexpr const char* kClosingUnsaved = "Achtung, nicht gespeicherte Date
 inline constexpr const char* kClosingUnsavedTitle = "Beenden";
 inline constexpr const char* kConfirmClosing = "Beenden ?";
 inline constexpr const char* kBadFileName = "NICHT gespeichert: Dateiname inkorrekt";
-inline constexpr const char* kOpenCancelled = "Abbrechen gedrückt";
 inline constexpr const char* kChangedOnDisk = "wurde seit dem Öffnen von einem anderen Programm geändert.";
 inline constexpr const char* kDeletedOnDisk = "wurde seit dem Öffnen von einem anderen Programm gelöscht oder umbenannt.";
 inline constexpr const char* kOverwriteAnyway = "Trotzdem überschreiben?";

@@ -31,8 +31,8 @@ QString CommandLineText(const QStringList& arguments) {
 
 }  // namespace
 
-MainWindow::MainWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
-    : project_(project),
+MainWindow::MainWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
+    : project_(project), session_(session),
       dialogs_(dialogs),
       windows_(windows),
       programDirectory_(std::move(programDirectory)),
@@ -122,7 +122,7 @@ void MainWindow::BuildMenu() {
     add(bar, "mnuAuslegung", QStringLiteral("&Auslegung"), QKeySequence(), [this] { windows_.Show(WindowKind::Design); });
     add(bar, "mnuBenutz", QStringLiteral("&Konfigurieren"), QKeySequence(),
         [this] { windows_.Show(WindowKind::Configuration); });
-    add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, dialogs_, windows_, programDirectory_); });
+    add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, session_, dialogs_, windows_, programDirectory_); });
 }
 
 bool MainWindow::Start(const QStringList& arguments) {
@@ -130,7 +130,7 @@ bool MainWindow::Start(const QStringList& arguments) {
     if (!failure) failure = ReadPropertyTables(project_, programDirectory_);
     if (failure) {
         dialogs_.ShowMessage(Q(failure->Message(kStartupOpenFailure)));
-        project_.file.StartFailed = kTrue;
+        startFailed_ = true;
         close();
         return false;
     }
@@ -165,7 +165,7 @@ QString MainWindow::statusLine() const { return lblDatei_->text(); }
 
 bool MainWindow::PreviewKey(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        ShowHelpFile(project_, windows_, programDirectory_, kMainHelpFile);
+        ShowHelpFile(session_, windows_, programDirectory_, kMainHelpFile);
         return true;
     }
     const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -185,7 +185,7 @@ bool MainWindow::PreviewKey(QKeyEvent* event) {
 void MainWindow::Activated() { ShowSummary(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (project_.file.StartFailed == kTrue) {
+    if (startFailed_) {
         fileCommands_.WriteConfigurationAfterFailedStart();
         event->accept();
         return;

@@ -6,6 +6,7 @@
 
 #include "model/maker_notice.h"
 #include "model/project.h"
+#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
@@ -22,7 +23,7 @@ class MainWindow : public KaluWindow {
     Q_OBJECT
 
 public:
-    MainWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
+    MainWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
 
     // The start-up: reads the start-up files and the project named by the arguments. False when
     // it failed; the window has then closed itself without being shown.
@@ -44,6 +45,9 @@ private:
     void OpenCommandLineProject(const QStringList& arguments);
 
     Project& project_;
+    Session& session_;
+    // The configuration or a table could not be read: closing writes the configuration anew.
+    bool startFailed_ = false;
     Dialogs& dialogs_;
     WindowRegistry& windows_;
     std::string programDirectory_;

@@ -55,15 +55,15 @@ QLineEdit* HeadingLine(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-OverviewWindow::OverviewWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
-    : project_(project), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
+OverviewWindow::OverviewWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
+    : project_(project), session_(session), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("frmStraenge"));
     setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 8.25));
     resize(TwipsSize(11760, 8415));
     BuildControls();
     cancelButton()->setText(QStringLiteral("&X"));
 
-    const WindowSettings& stored = project_.windows;
+    const WindowSettings& stored = session_.windows;
     if (stored.OverviewHeight > 4500) ResizeOuterTwips(OuterWidthTwips(), stored.OverviewHeight);
     RestorePosition(*this, stored.OverviewLeft, stored.OverviewTop);
 }
@@ -136,7 +136,7 @@ Int16 OverviewWindow::SelectedSlot() const {
 }
 
 void OverviewWindow::Choose() {
-    project_.SelectedWt = SelectedSlot();
+    session_.SelectedWt = SelectedSlot();
     windows_.Show(WindowKind::Design);
 }
 
@@ -166,7 +166,7 @@ void OverviewWindow::Activated() {
 
 bool OverviewWindow::PreviewKey(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        ShowHelpFile(project_, windows_, programDirectory_, kHeatExchangerHelpFile);
+        ShowHelpFile(session_, windows_, programDirectory_, kHeatExchangerHelpFile);
         return true;
     }
     // Enter chooses, as the default button, unless another button has the focus.
@@ -199,7 +199,7 @@ void OverviewWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void OverviewWindow::closeEvent(QCloseEvent* event) {
-    WindowSettings& stored = project_.windows;
+    WindowSettings& stored = session_.windows;
     stored.OverviewHeight = OuterHeightTwips();
     StorePosition(*this, stored.OverviewLeft, stored.OverviewTop);
     KaluWindow::closeEvent(event);

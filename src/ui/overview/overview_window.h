@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
@@ -21,7 +22,7 @@ class OverviewWindow : public KaluWindow {
     Q_OBJECT
 
 public:
-    OverviewWindow(Project& project, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
+    OverviewWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory);
     ~OverviewWindow() override;
 
     // Rebuilds the heading lines and the list; afterwards no line is selected.
@@ -42,6 +43,7 @@ private:
     void Delete();
 
     Project& project_;
+    Session& session_;
     Dialogs& dialogs_;
     WindowRegistry& windows_;
     std::string programDirectory_;
