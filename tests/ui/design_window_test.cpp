@@ -21,7 +21,7 @@
 #include "ui/common/twips.h"
 #include "ui/design/design_window.h"
 #include "ui/design/focus_signals.h"
-#include "ui/design/input_checksum.h"
+#include "window_logic/input_checksum.h"
 #include "window_fixture.h"
 #include "window_test_main.h"
 

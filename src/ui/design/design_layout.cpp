@@ -162,12 +162,15 @@ void DesignWindow::BuildControls() {
     txtR_->setFocusPolicy(Qt::NoFocus);
     SetRoleColor(txtR_, QPalette::Base, DesignBackground());
 
-    numericBoxes_ = {{txtAetot_, &HeatExchanger::Aetot, "Ae,tot"}, {txtDia_, &HeatExchanger::Dia, "Di"},
-                     {txtDe_, &HeatExchanger::De, "De"},             {txtT11_, &HeatExchanger::T11, "T1,in"},
-                     {txtT12_, &HeatExchanger::T12, "T1,out"},       {txtT21_, &HeatExchanger::T21, "T2,in"},
-                     {txtT22_, &HeatExchanger::T22, "T2,out"},       {txtFh2_, &HeatExchanger::Fh2, "Fh2,cor"},
-                     {txtQm1_, &HeatExchanger::Qm1h, "qm,1"},        {txtQm2_, &HeatExchanger::Qm2h, "qm,2"},
-                     {txtVtot_, &HeatExchanger::Vtot, "V"}};
+    using In = logic::DesignInput;
+    const std::pair<In, QWidget*> inputs[] = {
+        {In::Tsbez, txtTsbez_}, {In::Calc, cboCalc_},         {In::Aetot, txtAetot_},   {In::Par, txtPar_},
+        {In::Dia, txtDia_},     {In::De, txtDe_},             {In::Material, cboMaterial_}, {In::Fluid1, cboFluid1_},
+        {In::Fluid2, cboFluid2_}, {In::T11, txtT11_},         {In::T22, txtT22_},       {In::T12, txtT12_},
+        {In::T21, txtT21_},     {In::Fh2, txtFh2_},           {In::Qm1, txtQm1_},       {In::Qm2, txtQm2_},
+        {In::Vtot, txtVtot_},
+    };
+    for (const auto& [input, control] : inputs) inputs_[static_cast<std::size_t>(input)] = control;
 }
 
 void DesignWindow::BuildResultLabels() {

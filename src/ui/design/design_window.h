@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QPointer>
+#include <array>
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "calc/ncalc.h"
 #include "model/project.h"
-#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
+#include "window_logic/design_form.h"
+#include "window_logic/session.h"
 
 class QLabel;
 class QPushButton;
@@ -19,9 +20,9 @@ namespace kalu::ui {
 class InputBox;
 class InputList;
 
-// frmAuslegung: one heat exchanger of the project, edited in place. Every change of a box goes
-// straight into the slot; leaving an input calculates the slot, notes a modification and
-// redraws every value.
+// frmAuslegung: one heat exchanger of the project, edited in place. The rules live in
+// logic::DesignForm; this window builds the controls, forwards the user's events to it and shows
+// its view.
 class DesignWindow : public KaluWindow {
     Q_OBJECT
 
@@ -30,11 +31,8 @@ public:
     ~DesignWindow() override;
 
     // CurrentWt: the slot shown, 1..50; 0 until the first activation.
-    Int16 currentSlot() const { return currentWt_; }
-    bool detailsShown() const { return showDetails_; }
-
-    // Redraws every control from the slot; writing a box stores the value as shown.
-    void ShowResults();
+    Int16 currentSlot() const { return form_.currentSlot(); }
+    bool detailsShown() const { return form_.detailsShown(); }
 
 protected:
     bool PreviewKey(QKeyEvent* event) override;
@@ -43,71 +41,36 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A numeric box, the slot field its text goes into, the name the hint line gives it, and
-    // the value the field held when the box was last drawn: a text that is no number keeps it.
-    struct NumericBox {
-        InputBox* box;
-        Single HeatExchanger::*field;
-        const char* name;
-        Single kept = 0;
-    };
-
     void BuildControls();
     void BuildResultLabels();
     void BuildDecoration();
     void FillLists();
     void ConnectInputs();
 
-    HeatExchanger& Slot();
-    void StoreBox(InputBox* box);
-    void StoreTubeCount(const QString& text);
-    void MarkRefused(InputBox* box, bool refused, const QString& hint = QString());
-    NumericBox* NumericFor(InputBox* box);
-    void Entered(QWidget* input, Qt::FocusReason reason);
-    void Left(QWidget* input, Qt::FocusReason reason);
-    void LeaveStep(QWidget* input);
-    void CalcChosen(int position);
-    void Calculate();
-    void ShowMessageLines(const CalcOutcome& outcome);
-    void ComputeInputSum();
-    void TakeBaseline();
-    void CheckModified();
-    void ShowHint(const QString& text);
+    QWidget* Control(logic::DesignInput input) const { return inputs_[static_cast<std::size_t>(input)]; }
+    std::optional<logic::DesignInput> InputOf(const QWidget* widget) const;
+    int ListPosition(logic::DesignInput input) const;
+    void Entered(logic::DesignInput input, Qt::FocusReason reason);
     void Navigate(int step);
-    void ToggleDetails();
-    void WriteBox(InputBox* box, const QString& text);
-    void SetBoxEnabled(InputBox* box, bool enabled);
+    void ShowFault(const std::string& text);
+    // Copies the form's view onto the controls.
+    void ShowView();
+    void ShowBoxColor(logic::DesignInput input);
 
     Project& project_;
     Session& session_;
     Dialogs& dialogs_;
     WindowRegistry& windows_;
     std::string programDirectory_;
+    logic::DesignForm form_;
 
-    Int16 currentWt_ = 0;
-    bool showDetails_ = false;
-    Single inputSum_ = 0;
-    Single inputSumBase_ = 0;
-    std::string tsbezNow_;
-    std::string tsbezBase_;
-    // The input whose entering was handled last; coming back to it from another window or a
-    // message box is no new entering.
-    QPointer<QWidget> lastEntered_;
-    // The user typed or chose something that no leaving has calculated yet.
-    bool editPending_ = false;
-    // The user typed or chose something in the slot shown since its baseline was taken; only
-    // then can a changed checksum be a modification (the redraw's rounding is none).
-    bool userChanged_ = false;
-    // The tube count as last drawn, kept when the box holds a text it does not take.
-    Int16 keptPar_ = 1;
-    // Boxes that hold a text not taken, and the hint that names the last of them; the hint stays
-    // on the hint line after the box is left, until the next input is entered.
-    std::vector<InputBox*> refused_;
-    QString refusalHint_;
-    bool redrawing_ = false;
-    // The fault box last shown and the user action it was shown in.
-    quint64 faultShownInAction_ = ~quint64{0};
-    QString faultShownText_;
+    // The controls of the inputs, indexed by logic::DesignInput.
+    std::array<QWidget*, logic::kDesignInputCount> inputs_{};
+    // What the controls show of the view already: the redraw last copied, and each box's
+    // refusal and enabled state as last coloured (as built: neither refused nor disabled).
+    unsigned shownRedraws_ = 0;
+    std::array<std::pair<bool, bool>, logic::kDesignInputCount> shownBoxStates_{};
+    bool shownDesignationEntered_ = false;
 
     InputBox* txtTsbez_ = nullptr;
     InputList* cboCalc_ = nullptr;
@@ -126,7 +89,6 @@ private:
     InputBox* txtQm1_ = nullptr;
     InputBox* txtQm2_ = nullptr;
     InputBox* txtVtot_ = nullptr;
-    std::vector<NumericBox> numericBoxes_;
 
     QPushButton* cmdDetails_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;

@@ -1,9 +1,9 @@
-#include "ui/design/input_checksum.h"
+#include "window_logic/input_checksum.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace kalu::ui {
+namespace kalu::logic {
 
 namespace {
 
@@ -23,4 +23,4 @@ Single InputChecksum(const HeatExchanger& s) {
     return Rounded(double{sum} + s.Vtot);
 }
 
-}  // namespace kalu::ui
+}  // namespace kalu::logic

@@ -2,7 +2,7 @@
 
 #include "model/project.h"
 
-namespace kalu::ui {
+namespace kalu::logic {
 
 // The sum by which the design window notices changed inputs: five groups, each added in double
 // precision and the running sum rounded to single precision after each. It holds Lam and K,
@@ -12,4 +12,4 @@ Single InputChecksum(const HeatExchanger& slot);
 // The threshold above which two sums differ.
 inline constexpr Single kChecksumTolerance = 0.001f;
 
-}  // namespace kalu::ui
+}  // namespace kalu::logic

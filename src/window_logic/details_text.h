@@ -4,7 +4,7 @@
 
 #include "model/project.h"
 
-namespace kalu::ui {
+namespace kalu::logic {
 
 // The texts of the design window's details block: fluid 1 (16 lines), fluid 2 (13 lines), the
 // tube (4 lines), each line ended by a line feed, and the one line of friction values.
@@ -17,4 +17,4 @@ struct DetailsText {
 
 DetailsText BuildDetails(const HeatExchanger& slot, char separator);
 
-}  // namespace kalu::ui
+}  // namespace kalu::logic

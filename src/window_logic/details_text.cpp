@@ -1,8 +1,8 @@
-#include "ui/design/details_text.h"
+#include "window_logic/details_text.h"
 
 #include "model/number_format.h"
 
-namespace kalu::ui {
+namespace kalu::logic {
 
 DetailsText BuildDetails(const HeatExchanger& s, char separator) {
     const auto plain = [separator](Single value) { return PlainText(value, separator); };
@@ -45,4 +45,4 @@ DetailsText BuildDetails(const HeatExchanger& s, char separator) {
     return d;
 }
 
-}  // namespace kalu::ui
+}  // namespace kalu::logic

@@ -1,0 +1,321 @@
+#include "window_logic/design_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/calc_messages.h"
+#include "calc/design_warnings.h"
+#include "model/number_format.h"
+#include "model/typed_number.h"
+#include "window_logic/input_checksum.h"
+
+namespace kalu::logic {
+
+namespace {
+
+constexpr const char* kHelpHint = " F1 = Hilfe";
+
+std::string UnreadableHint(const char* name) { return std::string(" Eingabe nicht lesbar: ") + name + "   "; }
+
+}  // namespace
+
+bool IsList(DesignInput input) {
+    return input == DesignInput::Calc || input == DesignInput::Material || input == DesignInput::Fluid1 ||
+           input == DesignInput::Fluid2;
+}
+
+DesignForm::DesignForm(Project& project, Session& session, DesignHooks hooks)
+    : project_(project), session_(session), hooks_(std::move(hooks)) {
+    using HX = HeatExchanger;
+    using In = DesignInput;
+    numericBoxes_ = {{In::Aetot, &HX::Aetot, "Ae,tot"}, {In::Dia, &HX::Dia, "Di"},      {In::De, &HX::De, "De"},
+                     {In::T11, &HX::T11, "T1,in"},      {In::T12, &HX::T12, "T1,out"},   {In::T21, &HX::T21, "T2,in"},
+                     {In::T22, &HX::T22, "T2,out"},     {In::Fh2, &HX::Fh2, "Fh2,cor"},  {In::Qm1, &HX::Qm1h, "qm,1"},
+                     {In::Qm2, &HX::Qm2h, "qm,2"},      {In::Vtot, &HX::Vtot, "V"}};
+}
+
+HeatExchanger& DesignForm::Slot() { return project_.slots[static_cast<std::size_t>(currentWt_)]; }
+
+DesignForm::NumericBox* DesignForm::NumericFor(DesignInput input) {
+    for (NumericBox& numeric : numericBoxes_)
+        if (numeric.input == input) return &numeric;
+    return nullptr;
+}
+
+void DesignForm::Type(DesignInput input, const std::string& text) {
+    view_.box(input).text = text;
+    editPending_ = userChanged_ = true;
+    StoreBox(input, text);
+}
+
+// A typed text goes into the slot when it is a number (either decimal separator, in every
+// locale). Any other text is not taken: the field keeps the value last drawn, never a part typed
+// on the way, and the box is marked until it holds a number again.
+void DesignForm::StoreBox(DesignInput input, const std::string& text) {
+    if (currentWt_ < 1) return;
+    HeatExchanger& slot = Slot();
+    if (input == DesignInput::Tsbez) {
+        slot.Tsbez = text;
+    } else if (input == DesignInput::Par) {
+        StoreTubeCount(text);
+    } else if (NumericBox* numeric = NumericFor(input)) {
+        const auto value = ReadTypedSingle(text);
+        slot.*numeric->field = value ? *value : numeric->kept;
+        MarkRefused(input, !value, UnreadableHint(numeric->name));
+    }
+}
+
+void DesignForm::StoreTubeCount(const std::string& text) {
+    const auto count = TubeCountFromText(text);
+    Slot().Par = count ? *count : keptPar_;
+    const bool number = ReadTypedNumber(text).has_value();
+    MarkRefused(DesignInput::Par, !count,
+                number ? " Parallel nur " + std::to_string(kFewestTubes) + " bis " + std::to_string(kMostTubes) + "   "
+                       : UnreadableHint("Parallel"));
+}
+
+void DesignForm::MarkRefused(DesignInput input, bool refused, const std::string& hint) {
+    const auto at = std::find(refused_.begin(), refused_.end(), input);
+    const bool wasRefused = at != refused_.end();
+    if (refused) {
+        if (!wasRefused) refused_.push_back(input);
+        refusalHint_ = hint;
+        ShowHint(hint);
+    } else if (wasRefused) {
+        refused_.erase(at);
+        // Typed into a number again: the hint has done its work. Drawn anew with the kept value,
+        // it stays, so the user learns why the old value came back.
+        if (!redrawing_ && refused_.empty()) {
+            refusalHint_.clear();
+            ShowHint({});
+        }
+    }
+    view_.box(input).refused = refused;
+}
+
+bool DesignForm::Enter(DesignInput input, bool windowFocusChange) {
+    if (currentWt_ < 1) return false;
+    if (windowFocusChange && lastEntered_ == input) return false;
+    lastEntered_ = input;
+    // A text just refused stays named until the user has seen it once more.
+    ShowHint(refusalHint_.empty() ? kHelpHint : refusalHint_);
+    refusalHint_.clear();
+    if (input != DesignInput::Tsbez) return true;
+    view_.designationEntered = true;
+    Redraw();
+    Calculate();
+    Redraw();
+    TakeBaseline();
+    return true;
+}
+
+void DesignForm::Leave(DesignInput input, bool windowFocusChange, int listPosition) {
+    if (currentWt_ < 1 || windowFocusChange) return;
+    LeaveStep(input, listPosition);
+}
+
+void DesignForm::LeaveStep(DesignInput input, int listPosition) {
+    HeatExchanger& slot = Slot();
+    switch (input) {
+        case DesignInput::Tsbez: view_.designationEntered = false; break;
+        case DesignInput::Qm1: slot.Qm1 = slot.Qm1h / 3600.0f; break;
+        case DesignInput::Qm2: slot.Qm2 = slot.Qm2h / 3600.0f; break;
+        // A list that shows no entry (its row lies beyond the current table) keeps the field.
+        case DesignInput::Material:
+            if (listPosition >= 0) slot.Material = static_cast<Int16>(listPosition);
+            break;
+        case DesignInput::Fluid1:
+            if (listPosition >= 0) slot.Fluid1 = static_cast<Int16>(listPosition);
+            break;
+        case DesignInput::Fluid2:
+            if (listPosition >= 0) slot.Fluid2 = static_cast<Int16>(listPosition);
+            break;
+        default: break;
+    }
+    Calculate();
+    CheckModified();
+    Redraw();
+}
+
+void DesignForm::ChooseInList() { editPending_ = userChanged_ = true; }
+
+void DesignForm::ChooseCalc(int position) {
+    if (currentWt_ < 1 || position < 0) return;
+    Slot().Calc = static_cast<Int16>(position);
+    Redraw();
+}
+
+// A choice of the user that changes the calculation type is work to be saved.
+void DesignForm::ConfirmCalc() {
+    userChanged_ = true;
+    if (currentWt_ >= 1) CheckModified();
+}
+
+void DesignForm::Calculate() {
+    const CalcOutcome outcome = Ncalc(project_, currentWt_);
+    ShowMessageLines(outcome);
+    if (!outcome.fault) return;
+    // Activation and entering calculate within one action too: the user hears of a fault once.
+    const std::string text = calc::message::FaultText(*outcome.fault);
+    const std::uint64_t action = hooks_.userAction();
+    if (faultShownInAction_ == action && faultShownText_ == text) return;
+    faultShownInAction_ = action;
+    faultShownText_ = text;
+    hooks_.showFault(text);
+}
+
+void DesignForm::ShowMessageLines(const CalcOutcome& outcome) {
+    view_.errorLine = outcome.errorLine;
+    view_.hintLine = outcome.hintLine;
+    if (!outcome.warnings.empty()) {
+        view_.hintLine.text += calc::WarningLine(outcome.warnings);
+        view_.hintLine.color = LineColor::Orange;
+    }
+}
+
+// InputSum and TsbezNow of the slot shown.
+void DesignForm::ComputeInputSum() {
+    inputSum_ = InputChecksum(Slot());
+    tsbezNow_ = Slot().Tsbez;
+}
+
+void DesignForm::TakeBaseline() {
+    ComputeInputSum();
+    inputSumBase_ = inputSum_;
+    tsbezBase_ = tsbezNow_;
+    userChanged_ = false;
+}
+
+// Only what the user typed or chose can modify the project; the redraw stores the values as
+// shown, rounded, and the next calculation moves the results again, which is no change of work.
+void DesignForm::CheckModified() {
+    ComputeInputSum();
+    if (!userChanged_) return;
+    if (std::fabs(double{inputSum_} - inputSumBase_) > kChecksumTolerance || tsbezNow_ != tsbezBase_) {
+        project_.Modified = kTrue;
+        project_.slots[0].Status = kFalse;
+    }
+}
+
+void DesignForm::ShowHint(const std::string& text) { view_.hint = text.empty() ? kHelpHint : text; }
+
+void DesignForm::Navigate(int step) {
+    if ((step < 0 && currentWt_ > 1) || (step > 0 && currentWt_ < kMaxSlot)) currentWt_ = static_cast<Int16>(currentWt_ + step);
+    lastEntered_.reset();
+}
+
+void DesignForm::ToggleDetails() {
+    view_.detailsShown = !view_.detailsShown;
+    Redraw();
+}
+
+// The redraw shows the slot and then takes every box's value as shown, so the slot holds what
+// the user sees: rounded temperatures, whole kg/h, the two defaults.
+void DesignForm::Redraw() {
+    if (currentWt_ < 1) return;
+    redrawing_ = true;
+    ++view_.redraws;
+    view_.slotNumber = " " + std::to_string(currentWt_);
+    ApplyDefaults();
+    ShowInputs();
+    StoreShownValues();
+    ShowResults();
+    editPending_ = false;
+    redrawing_ = false;
+}
+
+// A slot without tubes gets one, and one without a correction factor for fluid 2 gets 0.8.
+void DesignForm::ApplyDefaults() {
+    HeatExchanger& slot = Slot();
+    if (slot.Par <= 0) slot.Par = 1;
+    if (slot.Fh2 == 0) slot.Fh2 = 0.8f;
+}
+
+void DesignForm::ShowInputs() {
+    const HeatExchanger& slot = Slot();
+    const char separator = hooks_.decimalSeparator();
+    const auto plain = [separator](Single value) { return PlainText(value, separator); };
+    const auto plainDouble = [separator](double value) { return PlainTextDouble(value, separator); };
+
+    // A type the list does not know stays in the slot; the list then shows none.
+    view_.calc = slot.Calc == 0 || slot.Calc == 1 ? slot.Calc : -1;
+    const bool massFlowsGiven = slot.Calc != 0;
+    view_.box(DesignInput::T12).enabled = !massFlowsGiven;
+    view_.box(DesignInput::T22).enabled = !massFlowsGiven;
+    view_.box(DesignInput::Qm1).enabled = massFlowsGiven;
+    view_.box(DesignInput::Qm2).enabled = massFlowsGiven;
+
+    view_.box(DesignInput::Tsbez).text = slot.Tsbez;
+    view_.box(DesignInput::Aetot).text = plain(slot.Aetot);
+    view_.box(DesignInput::Dia).text = plain(slot.Dia);
+    view_.box(DesignInput::De).text = plain(slot.De);
+    view_.box(DesignInput::Par).text = plain(slot.Par);
+    view_.material = slot.Material;
+    view_.fluid1 = slot.Fluid1;
+    view_.fluid2 = slot.Fluid2;
+    view_.box(DesignInput::T11).text = plain(slot.T11);
+    view_.box(DesignInput::T12).text = plainDouble(RoundTo2(slot.T12));
+    view_.box(DesignInput::T21).text = plain(slot.T21);
+    view_.box(DesignInput::T22).text = plainDouble(RoundTo2(slot.T22));
+    view_.box(DesignInput::Fh2).text = plain(slot.Fh2);
+    view_.box(DesignInput::Qm1).text = plainDouble(RoundWhole(double{slot.Qm1} * 3600.0));
+    view_.box(DesignInput::Qm2).text = plainDouble(RoundWhole(double{slot.Qm2} * 3600.0));
+    view_.box(DesignInput::Vtot).text = plain(slot.Vtot);
+}
+
+// Each box's text goes into its field as typing would store it, and becomes the value a text
+// that is no number keeps.
+void DesignForm::StoreShownValues() {
+    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        if (IsList(input)) continue;
+        StoreBox(input, view_.box(input).text);
+        if (NumericBox* numeric = NumericFor(input)) numeric->kept = Slot().*numeric->field;
+    }
+    keptPar_ = Slot().Par;
+}
+
+void DesignForm::ShowResults() {
+    const HeatExchanger& slot = Slot();
+    const char separator = hooks_.decimalSeparator();
+    const auto fixed = [separator](Single value, Int16 width, Int16 decimals) {
+        return FormatFixed(value, width, decimals, separator);
+    };
+    view_.dtm = fixed(slot.Dtm, 6, 1);
+    view_.h1 = fixed(slot.H1, 8, 0);
+    view_.h2 = fixed(slot.H2, 8, 0);
+    view_.qv1 = fixed(slot.Qv1 * 3600.0f, 8, 3);
+    view_.qv2 = fixed(slot.Qv2 * 3600.0f, 8, 3);
+    view_.ue = fixed(slot.Ue, 8, 0);
+    view_.phi = fixed(slot.Phi / 1000.0f, 8, 1);
+    view_.vv = fixed(slot.Vv, 8, 3);
+    view_.dp = fixed(slot.Dp / 1000.0f, 8, 1);
+    if (view_.detailsShown) {
+        view_.details = BuildDetails(slot, separator);
+        view_.dt = fixed(slot.Dt, 8, 1);
+        view_.detailsButton = "-Details";
+    } else {
+        view_.details = {};
+        view_.detailsButton = "Details";
+    }
+}
+
+void DesignForm::Activate() {
+    view_.title = project_.Titel + "      Auslegung      " + project_.ProjectName;
+    view_.header = project_.ProjectName;
+    view_.date = TodayText();
+    if (session_.SelectedWt > 0) {
+        currentWt_ = session_.SelectedWt;
+        session_.SelectedWt = 0;
+    }
+    if (currentWt_ <= 0 || currentWt_ > kMaxSlot) currentWt_ = 1;
+    Calculate();
+    Redraw();
+    TakeBaseline();
+}
+
+void DesignForm::Close(std::optional<DesignInput> focused, int listPosition) {
+    if (currentWt_ >= 1 && editPending_ && focused && *focused != DesignInput::Calc) LeaveStep(*focused, listPosition);
+}
+
+}  // namespace kalu::logic
