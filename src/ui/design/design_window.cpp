@@ -137,7 +137,7 @@ void DesignWindow::Navigate(int step) {
     if (form_.lastEntered() != DesignInput::Tsbez) Entered(DesignInput::Tsbez, Qt::OtherFocusReason);
 }
 
-// The box comes up over the window as it is at that moment: the message lines of the
+// The box comes up over the window as it is at that moment: its title, the message lines of the
 // calculation that failed, the inputs not yet redrawn.
 void DesignWindow::ShowFault(const std::string& text) {
     ShowView();
@@ -159,6 +159,17 @@ void DesignWindow::ShowBoxColor(DesignInput input) {
 
 void DesignWindow::ShowView() {
     const logic::DesignView& view = form_.view();
+    // Title and message lines come first: a fault box of the first calculation comes up over them.
+    if (!view.title.empty()) {
+        setWindowTitle(Q(view.title));
+        lblHeader_->setText(Q(view.header));
+        lblDatum_->setText(Q(view.date));
+    }
+    for (const auto& [line, message] : {std::pair{lblMeld_, view.errorLine}, std::pair{lblMelo_, view.hintLine}}) {
+        ShowWholeText(line, Q(message.text));
+        SetRoleColor(line, QPalette::Window, LineBackground(message.color));
+    }
+    lblHlz_->setText(Q(view.hint));
     if (view.redraws == 0) return;
     if (view.designationEntered != shownDesignationEntered_) {
         shownDesignationEntered_ = view.designationEntered;
@@ -204,19 +215,10 @@ void DesignWindow::ShowView() {
         if (view.detailsShown) lblDt_->setText(Q(view.dt));
         cmdDetails_->setText(Q(view.detailsButton));
     }
-    for (const auto& [line, message] : {std::pair{lblMeld_, view.errorLine}, std::pair{lblMelo_, view.hintLine}}) {
-        ShowWholeText(line, Q(message.text));
-        SetRoleColor(line, QPalette::Window, LineBackground(message.color));
-    }
-    lblHlz_->setText(Q(view.hint));
 }
 
 void DesignWindow::Activated() {
     form_.Activate();
-    const logic::DesignView& view = form_.view();
-    setWindowTitle(Q(view.title));
-    lblHeader_->setText(Q(view.header));
-    lblDatum_->setText(Q(view.date));
     ShowView();
     // The input that has the focus when the window opens is entered now that a slot is shown.
     if (qobject_cast<InputBox*>(focusWidget())) {

@@ -1,0 +1,277 @@
+// The rules of the design window without a widget: what storing, leaving, the redraw, the
+// calculation type, navigation, details and closing do to the slot, the project and the view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc_fixture.h"
+#include "model/number_format.h"
+#include "window_logic/design_form.h"
+
+namespace kalu::logic {
+namespace {
+
+using In = DesignInput;
+
+class DesignFormTest : public ::testing::Test {
+protected:
+    DesignFormTest() { project.ProjectName = "Referenz", project.Titel = "KALU-32"; }
+
+    // Opens the form on a slot as the overview does, with the designation box entered, as the
+    // window does on opening.
+    void Open(Int16 slot) {
+        session.SelectedWt = slot;
+        form.Activate();
+        form.Enter(In::Tsbez, false);
+    }
+    HeatExchanger& Slot() { return project.slots[static_cast<std::size_t>(form.currentSlot())]; }
+    const BoxView& Box(In input) const { return form.view().box(input); }
+    // Enters a box, types a text and leaves it for the next input, as Tab does; each is one action.
+    void TypeAndLeave(In input, const std::string& text) {
+        ++action;
+        form.Enter(input, false);
+        form.Type(input, text);
+        ++action;
+        form.Leave(input, false);
+    }
+
+    Project project = test::ReferenceProject(0);
+    Session session;
+    std::vector<std::string> faults;
+    std::uint64_t action = 1;
+    DesignForm form{project, session,
+                    {[this](const std::string& text) { faults.push_back(text); }, [this] { return action; },
+                     [] { return ','; }}};
+};
+
+TEST_F(DesignFormTest, OpeningShowsTheChosenSlotCalculatedAndUnmodified) {
+    EXPECT_EQ(form.view().hint, "");  // empty until an input is entered
+    session.SelectedWt = 1;
+    form.Activate();
+    EXPECT_EQ(session.SelectedWt, 0);  // used once
+    EXPECT_EQ(form.currentSlot(), 1);
+    const DesignView& view = form.view();
+    EXPECT_EQ(view.title, "KALU-32      Auslegung      Referenz");
+    EXPECT_EQ(view.header, "Referenz");
+    EXPECT_EQ(view.date, TodayText());
+    EXPECT_EQ(view.slotNumber, " 1");
+    EXPECT_EQ(view.calc, 0);
+    EXPECT_EQ(view.hintLine.text, " Tstoffwert Fluid 2 soll 52   ");
+    EXPECT_EQ(view.hintLine.color, LineColor::Orange);
+    EXPECT_EQ(view.errorLine.text, "");
+    EXPECT_EQ(Box(In::Aetot).text, "2");
+    EXPECT_EQ(Box(In::Dia).text, "21,6");
+    EXPECT_EQ(Box(In::T12).text, "60");
+    EXPECT_FALSE(Box(In::Qm1).enabled);  // the outlet temperatures are given
+    EXPECT_TRUE(Box(In::T12).enabled);
+    EXPECT_EQ(view.phi, FormatFixed(Slot().Phi / 1000.0f, 8, 1, ','));
+    EXPECT_GT(Slot().Phi, 10000);
+    EXPECT_EQ(project.Modified, kFalse);
+
+    form.Enter(In::Tsbez, false);
+    EXPECT_TRUE(form.view().designationEntered);
+    EXPECT_EQ(form.view().hint, " F1 = Hilfe");
+    EXPECT_EQ(project.Modified, kFalse);
+
+    // Without a choice the form stays on its slot; a slot out of range starts at 1.
+    session.SelectedWt = 0;
+    form.Activate();
+    EXPECT_EQ(form.currentSlot(), 1);
+}
+
+TEST_F(DesignFormTest, TypedNumbersAreStoredAtOnceAndOtherTextsAreRefused) {
+    Open(1);
+    form.Enter(In::Dia, false);
+    form.Type(In::Dia, "21.7");  // the other separator reads the same
+    EXPECT_EQ(Slot().Dia, 21.7f);
+    form.Type(In::Dia, "21,7mm");
+    EXPECT_EQ(Slot().Dia, 21.6f);  // the value last drawn, not a part typed on the way
+    EXPECT_TRUE(Box(In::Dia).refused);
+    EXPECT_EQ(form.view().hint, " Eingabe nicht lesbar: Di   ");
+    EXPECT_EQ(Box(In::Dia).text, "21,7mm");
+    form.Type(In::Dia, "21,8");
+    EXPECT_FALSE(Box(In::Dia).refused);
+    EXPECT_EQ(form.view().hint, " F1 = Hilfe");
+
+    struct TubeCase {
+        const char* text;
+        Int16 par;
+        const char* hint;
+    };
+    // A count not taken keeps the count last drawn, 1; halves go to the even neighbour.
+    for (const TubeCase& c : {TubeCase{"2,5", 2, " F1 = Hilfe"}, TubeCase{"0", 1, " Parallel nur 1 bis 31999   "},
+                              TubeCase{"x", 1, " Eingabe nicht lesbar: Parallel   "}, TubeCase{"3,5", 4, " F1 = Hilfe"}}) {
+        form.Type(In::Par, c.text);
+        EXPECT_EQ(Slot().Par, c.par) << c.text;
+        EXPECT_EQ(form.view().hint, c.hint) << c.text;
+    }
+}
+
+TEST_F(DesignFormTest, ARefusedTextIsDrawnAgainWithTheKeptValueAndNamedOnceMore) {
+    Open(1);
+    const Single phi = Slot().Phi;
+    TypeAndLeave(In::Dia, "21,6mm");
+    EXPECT_EQ(Slot().Dia, 21.6f);
+    EXPECT_EQ(Slot().Phi, phi);
+    EXPECT_EQ(Box(In::Dia).text, "21,6");
+    EXPECT_FALSE(Box(In::Dia).refused);
+    EXPECT_EQ(form.view().hint, " Eingabe nicht lesbar: Di   ");  // stays after the redraw
+    form.Enter(In::T11, false);
+    EXPECT_EQ(form.view().hint, " Eingabe nicht lesbar: Di   ");  // seen once more on entering
+    form.Enter(In::T21, false);
+    EXPECT_EQ(form.view().hint, " F1 = Hilfe");
+}
+
+TEST_F(DesignFormTest, TheRedrawStoresTheValuesAsShownAndTheDefaults) {
+    Open(1);
+    TypeAndLeave(In::T12, "45,678");
+    EXPECT_EQ(Box(In::T12).text, "45,68");
+    EXPECT_EQ(Slot().T12, 45.68f);
+
+    project.slots[2] = test::ReferenceProject(1).slots[1];
+    project.slots[2].Qm1 = 0.1f;
+    project.slots[2].Par = 0;
+    project.slots[2].Fh2 = 0;
+    project.Modified = kFalse;
+    form.Navigate(+1);
+    form.Enter(In::Tsbez, false);
+    EXPECT_EQ(form.currentSlot(), 2);
+    EXPECT_EQ(Box(In::Qm1).text, "360");
+    EXPECT_EQ(Slot().Qm1h, 360.0f);
+    EXPECT_EQ(Box(In::Par).text, "1");
+    EXPECT_EQ(Slot().Par, 1);
+    EXPECT_EQ(Box(In::Fh2).text, "0,8");
+    EXPECT_EQ(Slot().Fh2, 0.8f);
+    EXPECT_EQ(Slot().T12, static_cast<Single>(RoundTo2(Slot().T12)));
+    EXPECT_EQ(project.Modified, kFalse);  // the redraw's rounding and defaults are no work
+}
+
+TEST_F(DesignFormTest, MassFlowsAreTakenInKilogramsPerHourOnLeaving) {
+    project.slots[1] = test::ReferenceProject(1).slots[1];
+    Open(1);
+    EXPECT_TRUE(Box(In::Qm1).enabled);
+    EXPECT_FALSE(Box(In::T22).enabled);
+    form.Enter(In::Qm1, false);
+    form.Type(In::Qm1, "1000");
+    EXPECT_EQ(Slot().Qm1h, 1000.0f);
+    EXPECT_EQ(Slot().Qm1, 0.2f);
+    form.Leave(In::Qm1, false);
+    EXPECT_FLOAT_EQ(Slot().Qm1, 1000.0f / 3600.0f);
+    EXPECT_EQ(Box(In::Qm1).text, "1000");
+    TypeAndLeave(In::Qm2, "2000");
+    EXPECT_EQ(Slot().Qm2, 2000.0f / 3600.0f);
+}
+
+TEST_F(DesignFormTest, OnlyWhatTheUserChangesModifiesTheProject) {
+    Open(1);
+    TypeAndLeave(In::T11, "70");  // the same value again
+    EXPECT_EQ(project.Modified, kFalse);
+    project.slots[0].Status = kTrue;
+    TypeAndLeave(In::Tsbez, "REFERENZ");  // only the letter case differs
+    EXPECT_EQ(project.Modified, kTrue);
+    EXPECT_EQ(project.slots[0].Status, kFalse);
+
+    // Moving the calculation type redraws; confirming it is work to be saved, calculated only
+    // when an input is left.
+    project.Modified = kFalse;
+    const Int16 iterations = Slot().Iter1;
+    form.ChooseCalc(1);
+    EXPECT_EQ(Slot().Calc, 1);
+    EXPECT_FALSE(Box(In::T12).enabled);
+    EXPECT_TRUE(Box(In::Qm1).enabled);
+    EXPECT_EQ(project.Modified, kFalse);
+    form.ConfirmCalc();
+    EXPECT_EQ(project.Modified, kTrue);
+    EXPECT_EQ(Slot().Iter1, iterations);
+}
+
+TEST_F(DesignFormTest, ListsAreTakenOnLeavingAndRowsBeyondTheTablesKept) {
+    project.slots[1].Material = 40;  // an empty row of the table
+    project.slots[1].Fluid1 = 200;   // no row of the table at all
+    Open(1);
+    // One box, though activation and entering both calculate within the same action.
+    ASSERT_EQ(faults, std::vector<std::string>{"Fehler Index außerhalb des gültigen Bereichs"});
+    form.Leave(In::Material, false, -1);
+    EXPECT_EQ(Slot().Material, 40);
+    EXPECT_EQ(faults.size(), 1u);
+    ++action;
+    form.ChooseInList();
+    form.Leave(In::Fluid1, false, 0);
+    EXPECT_EQ(Slot().Fluid1, 0);
+    EXPECT_EQ(faults.size(), 1u);  // the fluid row was the fault; the empty material row is an error
+    EXPECT_NE(form.view().errorLine.text.find(" Material ??   "), std::string::npos) << form.view().errorLine.text;
+}
+
+TEST_F(DesignFormTest, FocusComingBackWithTheWindowIsNoEnteringOrLeaving) {
+    Open(1);
+    form.Enter(In::T11, false);
+    form.Type(In::T11, "80");
+    form.Leave(In::T11, true);  // a message box or another window took the focus
+    EXPECT_EQ(project.Modified, kFalse);
+    EXPECT_FALSE(form.Enter(In::T11, true));
+    EXPECT_TRUE(form.Enter(In::T21, true));  // another input is a new entering
+    form.Leave(In::T11, false);
+    EXPECT_EQ(project.Modified, kTrue);
+}
+
+TEST_F(DesignFormTest, NavigationStopsAtTheEndsAndAPendingEditBelongsToItsSlot) {
+    Open(1);
+    form.Navigate(-1);
+    EXPECT_EQ(form.currentSlot(), 1);
+    EXPECT_EQ(form.lastEntered(), std::nullopt);
+
+    form.Enter(In::T11, false);
+    form.Type(In::T11, "75");
+    form.Leave(In::T11, false);  // the arrow button takes the focus
+    form.Navigate(+1);
+    form.Enter(In::Tsbez, false);
+    EXPECT_EQ(form.currentSlot(), 2);
+    EXPECT_EQ(project.slots[1].T11, 75.0f);
+    EXPECT_GT(project.slots[1].Tf1, 65.0f);
+    EXPECT_EQ(form.view().slotNumber, " 2");
+    EXPECT_EQ(Box(In::T11).text, "0");
+
+    for (int i = 0; i < 60; ++i) form.Navigate(+1);
+    EXPECT_EQ(form.currentSlot(), kMaxSlot);
+}
+
+TEST_F(DesignFormTest, DetailsAreShownAndHidden) {
+    Open(1);
+    EXPECT_EQ(form.view().details.fluid1, "");
+    form.ToggleDetails();
+    EXPECT_TRUE(form.detailsShown());
+    EXPECT_EQ(form.view().detailsButton, "-Details");
+    EXPECT_FALSE(form.view().details.fluid1.empty());
+    EXPECT_EQ(form.view().dt, FormatFixed(Slot().Dt, 8, 1, ','));
+    form.ToggleDetails();
+    EXPECT_EQ(form.view().detailsButton, "Details");
+    EXPECT_EQ(form.view().details.tube, "");
+}
+
+TEST_F(DesignFormTest, ClosingCalculatesAnEditStillPending) {
+    struct Case {
+        std::optional<In> focused;
+        bool leftBefore;
+        Flag modified;
+    };
+    for (const Case& c : {Case{In::T11, false, kTrue}, Case{In::T11, true, kFalse}, Case{In::Calc, false, kFalse},
+                          Case{std::nullopt, false, kFalse}}) {
+        project = test::ReferenceProject(0);
+        Open(1);
+        form.Enter(In::T11, false);
+        form.Type(In::T11, "80");
+        if (c.leftBefore) {
+            form.Leave(In::T11, false);
+            project.Modified = kFalse;  // saved meanwhile
+        }
+        form.Close(c.focused);
+        EXPECT_EQ(project.Modified, c.modified);
+        if (c.modified == kTrue) {
+            EXPECT_GT(project.slots[1].Dtm, 25.0f);  // 22.4 K before
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kalu::logic
