@@ -9,6 +9,7 @@
 
 #include "model/number_format.h"
 #include "ui/common/designed_font.h"
+#include "ui/common/dialog_questions.h"
 #include "ui/common/help_request.h"
 #include "ui/common/locale_number.h"
 #include "ui/common/placed_label.h"
@@ -17,8 +18,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
 #include "ui/common/window_print.h"
-#include "ui/overview/overview_lines.h"
-#include "ui/overview/slot_commands.h"
+#include "window_logic/overview_list.h"
 
 namespace kalu::ui {
 
@@ -123,34 +123,34 @@ void OverviewWindow::BuildControls() {
 
 void OverviewWindow::FillOverview() {
     lstRaeume_->clear();
-    txtTabko1_->setText(OverviewHeading());
-    txtTabko2_->setText(OverviewUnits());
-    lstRaeume_->addItems(OverviewLines(project_, DecimalSeparator()));
+    txtTabko1_->setText(Q(logic::OverviewHeading()));
+    txtTabko2_->setText(Q(logic::OverviewUnits()));
+    for (const logic::OverviewLine& line : logic::OverviewLines(project_, DecimalSeparator())) {
+        auto* item = new QListWidgetItem(Q(line.text), lstRaeume_);
+        item->setData(Qt::UserRole, line.slot);
+    }
     lstRaeume_->setCurrentRow(-1);
     lstRaeume_->clearSelection();
 }
 
 Int16 OverviewWindow::SelectedSlot() const {
     const QList<QListWidgetItem*> selected = lstRaeume_->selectedItems();
-    return selected.isEmpty() ? Int16{0} : SlotOfLine(selected.first()->text());
+    return selected.isEmpty() ? Int16{0} : static_cast<Int16>(selected.first()->data(Qt::UserRole).toInt());
 }
 
 void OverviewWindow::Choose() {
-    session_.SelectedWt = SelectedSlot();
+    logic::ChooseSlot(session_, SelectedSlot());
     windows_.Show(WindowKind::Design);
 }
 
 void OverviewWindow::Copy() {
-    if (!CopyHeatExchanger(project_, dialogs_, SelectedSlot())) return;
-    project_.Modified = kTrue;
-    FillOverview();
+    DialogQuestions questions(dialogs_);
+    if (logic::CopyHeatExchanger(project_, questions, SelectedSlot())) FillOverview();
 }
 
 void OverviewWindow::Delete() {
-    const DeleteOutcome outcome = DeleteHeatExchanger(project_, dialogs_, SelectedSlot());
-    if (outcome == DeleteOutcome::Nothing) return;
-    if (outcome == DeleteOutcome::Deleted) project_.Modified = kTrue;
-    FillOverview();
+    DialogQuestions questions(dialogs_);
+    if (logic::DeleteHeatExchanger(project_, questions, SelectedSlot()) != logic::DeleteOutcome::Nothing) FillOverview();
 }
 
 void OverviewWindow::Activated() {
