@@ -181,7 +181,9 @@ TEST_F(BatchTool, WrongCommandLineOrFileExitsWithTwo) {
     }
 }
 
-TEST(BundledExample, StoredResultsAreThoseOfTheCalculation) {
+// The example a user opens first: every heat exchanger complete, sound, and saved with the
+// results the calculation gives.
+TEST(BundledExample, StoredResultsAreThoseOfTheCalculationWithoutWarnings) {
     const std::string example = JoinPath(test::ExecutableDirectory(), "Beispiel.dr");
     const ProgramRun run = RunProgram("kalu32-calc", {example, "--json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
@@ -195,6 +197,7 @@ TEST(BundledExample, StoredResultsAreThoseOfTheCalculation) {
         const HeatExchanger& hx = stored.slots[slot["slot"].get<std::size_t>()];
         EXPECT_EQ(slot["Status"], -1) << hx.Tsbez;
         EXPECT_EQ(slot["errorLine"], "") << hx.Tsbez;
+        EXPECT_TRUE(slot["warnings"].empty()) << hx.Tsbez;
         for (const char* name : {"Phi", "Dp", "T12", "T22", "Qm2", "Dt"}) {
             for (const auto& field : kSingleFields) {
                 if (std::string(field.name) != name) continue;
@@ -211,7 +214,7 @@ namespace kalu {
 namespace {
 
 // Designs that calculate with status OK but are unsound get warnings in every output form; the
-// bundled example and the two reference cases get none.
+// two reference cases get none.
 class BatchWarnings : public ::testing::Test {
 protected:
     json Run(const Project& project) {
@@ -269,11 +272,8 @@ TEST_F(BatchWarnings, UnsoundDesignsAreWarnedAboutButKeepTheirStatus) {
     EXPECT_NE(text.out.find("v > 2 m/s; dp > 100 kPa"), std::string::npos);
 }
 
-TEST_F(BatchWarnings, TheExampleAndTheReferenceCasesHaveNone) {
+TEST_F(BatchWarnings, TheReferenceCasesHaveNone) {
     for (Int16 calc : {Int16{0}, Int16{1}}) EXPECT_EQ(WarningsOf(Run(test::ReferenceProject(calc)), 1), std::vector<std::string>{});
-    const ProgramRun run = RunProgram("kalu32-calc", {JoinPath(test::ExecutableDirectory(), "Beispiel.dr"), "--json"});
-    ASSERT_EQ(run.exitStatus, 0) << run.err;
-    for (const auto& record : json::parse(run.out)) EXPECT_TRUE(record.at("warnings").empty()) << record.at("slot");
 }
 
 TEST(TextTable, ColumnsStayApartWhenAValueDoesNotFit) {

@@ -166,7 +166,8 @@ TEST(NcalcProperties, SlotsOutsideOneToFiftyTouchNothing) {
     const Project before = project;
     for (Int16 slot : {Int16(0), Int16(-1), Int16(51), std::numeric_limits<Int16>::max(), std::numeric_limits<Int16>::min()}) {
         const CalcOutcome outcome = Ncalc(project, slot);
-        EXPECT_TRUE(outcome.fault) << slot;
+        ASSERT_TRUE(outcome.fault) << slot;
+        EXPECT_EQ(*outcome.fault, "Index außerhalb des gültigen Bereichs");
     }
     for (std::size_t n = 0; n <= kMaxSlot; ++n) EXPECT_EQ(project.slots[n], before.slots[n]) << n;
 }

@@ -205,22 +205,11 @@ TEST(Ncalc, FaultKeepsWhatWasWrittenBeforeIt) {
     const CalcOutcome outcome = Ncalc(project, 1);
     ASSERT_TRUE(outcome.fault);
     EXPECT_EQ(*outcome.fault, "Division durch Null");
-    EXPECT_EQ(hx.L, project.slots[1].L);
-    EXPECT_EQ(hx.Aq, 0) << "geometry was written";
+    EXPECT_NEAR(hx.L, 2 / 3.14159265 / 0.0269, 0.01) << "geometry was written: L from Aetot and De";
+    EXPECT_EQ(hx.Aq, 0) << "and Aq from Dia";
     EXPECT_EQ(hx.Ue, 0) << "the overall coefficient was written";
     EXPECT_EQ(hx.Lamda, lamda) << "the friction factor was not";
     EXPECT_EQ(hx.Status, kFalse);
-}
-
-TEST(Ncalc, SlotOutsideOneToFiftyIsAFaultThatTouchesNothing) {
-    Project project = test::ReferenceProject(0);
-    const Project before = project;
-    for (Int16 slot : {Int16{0}, Int16{51}, Int16{-1}}) {
-        const CalcOutcome outcome = Ncalc(project, slot);
-        ASSERT_TRUE(outcome.fault);
-        EXPECT_EQ(*outcome.fault, "Index außerhalb des gültigen Bereichs");
-    }
-    EXPECT_EQ(project.slots, before.slots);
 }
 
 }  // namespace

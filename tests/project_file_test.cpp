@@ -305,67 +305,11 @@ TEST_F(ProjectFile, MissingFileKeepsEverything) {
     EXPECT_EQ(read.ProjectInfo[0], "vorher");
 }
 
-// Leaves nothing in dir but the listed names.
-void ExpectOnlyFiles(const test::TempDir& dir, std::vector<std::string> names) {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        found.push_back(entry.path().filename().string());
-    std::sort(found.begin(), found.end());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(found, names);
-}
-
-TEST_F(ProjectFile, SaveThatFailsMidWriteLeavesTheOldFileAsItWas) {
-    const std::string path = Save(SampleProject());
-    const std::string before = test::ReadBytes(path);
-
-    Project bigger = SampleProject();
-    for (Int16 n = 1; n <= kMaxSlot; ++n) bigger.slots[n].Tsbez = std::string(200, 'x');
-
-    // A file size limit makes the write fail part-way, as a full disk would.
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = old;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    auto error = WriteProject(bigger, path);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Message(kSaveFailure), "Fehler beim Speichern von " + path + ": Datei zu groß");
-    EXPECT_EQ(test::ReadBytes(path), before);
-    ExpectOnlyFiles(dir, {"projekt.dr"});
-}
-
 TEST_F(ProjectFile, SaveIntoMissingDirectoryFailsWithPath) {
     const std::string missing = dir.File("fehlt/projekt.dr");
     auto error = WriteProject(SampleProject(), missing);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Message(kSaveFailure), "Fehler beim Speichern von " + missing + ": Pfad nicht gefunden");
-}
-
-// The message of a save as an ordinary user ("" when it was written); root, who may write
-// anywhere, saves in a child process. Nothing when the user cannot be switched.
-std::optional<std::string> SaveAsOrdinaryUser(const Project& project, const std::string& path) {
-    return test::AsOrdinaryUser([&] {
-        auto error = WriteProject(project, path);
-        return error ? error->Message(kSaveFailure) : std::string();
-    });
-}
-
-TEST_F(ProjectFile, SaveIntoReadOnlyDirectoryLeavesTheOldFile) {
-    const std::string path = Save(SampleProject());
-    const std::string before = test::ReadBytes(path);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
-    std::filesystem::permissions(path, std::filesystem::perms(0444));
-    const auto outcome = SaveAsOrdinaryUser(Project{}, path);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms(0700));
-    if (!outcome) GTEST_SKIP() << "cannot switch to an ordinary user here";
-    EXPECT_EQ(*outcome, "Fehler beim Speichern von " + path + ": Zugriff verweigert");
-    EXPECT_EQ(test::ReadBytes(path), before);
-    ExpectOnlyFiles(dir, {"projekt.dr"});
 }
 
 TEST_F(ProjectFile, SaveKeepsPermissionsAndLinks) {

@@ -85,13 +85,17 @@ bool SwitchToNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody)
 
 std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& work) {
     if (::geteuid() != 0) return work();
+    return InChildProcess(SwitchToNobody, work);
+}
+
+std::optional<std::string> InChildProcess(const std::function<bool()>& setup, const std::function<std::string()>& work) {
     int channel[2];
     if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("no process for the ordinary user");
     if (child == 0) {
         ::close(channel[0]);
-        if (!SwitchToNobody()) ::_exit(kCannotSwitch);
+        if (!setup()) ::_exit(kCannotSwitch);
         std::string result;
         try {
             result = work();
@@ -114,7 +118,7 @@ std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& wo
     ::waitpid(child, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotSwitch) return std::nullopt;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the work as an ordinary user ended with status " + std::to_string(status));
+        throw std::runtime_error("the work in a child process ended with status " + std::to_string(status));
     return result;
 }
 

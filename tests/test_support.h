@@ -45,6 +45,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 // as root, who may write everything, in a child process as "nobody"; otherwise right here.
 // Nothing when this machine does not let root become another user.
 std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& work);
+// Runs work in a child process after setup (limits, rights), which must only make system calls,
+// and gives what work returned. Nothing when setup returned false: it cannot be done here.
+std::optional<std::string> InChildProcess(const std::function<bool()>& setup, const std::function<std::string()>& work);
 // For RunProgram's inChild: the program runs as "nobody" when the tests run as root.
 void BecomeOrdinaryUser();
 // Gives a folder and everything in it to the user AsOrdinaryUser runs as.
