@@ -1,5 +1,6 @@
-// The design window: typing into the boxes, leaving them, the redraw with its display forms and
-// defaults, the calculation type, the details, navigation and the detection of modifications.
+// The design window as its widgets show it: typing and leaving with keys and mouse, the focus and
+// tab order, colours, list popups, fault boxes, navigation buttons and the window's place. The
+// rules behind it are tested without widgets in design_form_test.
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -249,67 +250,6 @@ private Q_SLOTS:
         }
     }
 
-    void refusedTextGoesNotIntoTheCalculation() {
-        Open(1);
-        const Single phi = Slot().Phi;
-        TypeAndLeave("txtDia", QStringLiteral("21,6mm"));
-        QCOMPARE(Slot().Dia, 21.6f);
-        QCOMPARE(Slot().Phi, phi);
-        QCOMPARE(Text("lblMeld"), QString());
-        QCOMPARE(Box("txtDia")->text(), QStringLiteral("21,6"));
-    }
-
-    void emptiedTubeCountKeepsTheGivenMassFlow() {
-        project->slots[1] = test::ReferenceProject(1).slots[1];
-        project->slots[1].Par = 2;
-        Open(1);
-        const QString flow = Box("txtQm1")->text();
-        TypeAndLeave("txtPar", QString());
-        QCOMPARE(Slot().Par, Int16(2));
-        TypeAndLeave("txtPar", QStringLiteral("2"));
-        QCOMPARE(Box("txtQm1")->text(), flow);
-        QVERIFY(Slot().Qm1 > 0);
-        QCOMPARE(Slot().Status, kTrue);
-    }
-
-    void massFlowsAreTakenOnLeaving() {
-        project->slots[1] = test::ReferenceProject(1).slots[1];
-        Open(1);
-        Type("txtQm1", QStringLiteral("1000"));
-        QCOMPARE(Slot().Qm1h, 1000.0f);
-        QCOMPARE(Slot().Qm1, 0.2f);
-        Tab();
-        QVERIFY(qAbs(Slot().Qm1 - 1000.0f / 3600.0f) < 1e-6f);
-        QCOMPARE(Box("txtQm1")->text(), QStringLiteral("1000"));
-
-        Type("txtQm2", QStringLiteral("2000"));
-        QCOMPARE(Slot().Qm2, 0.3f);
-        Tab();
-        QCOMPARE(Slot().Qm2, 2000.0f / 3600.0f);
-    }
-
-    void redrawStoresValuesAsShown() {
-        Open(1);
-        TypeAndLeave("txtT12", QStringLiteral("45,678"));
-        QCOMPARE(Box("txtT12")->text(), QStringLiteral("45,68"));
-        QCOMPARE(Slot().T12, 45.68f);
-
-        project->slots[2] = test::ReferenceProject(1).slots[1];
-        project->slots[2].Qm1 = 0.1f;
-        project->slots[2].Par = 0;
-        project->slots[2].Fh2 = 0;
-        QTest::mouseClick(Button("cmdNext"), Qt::LeftButton);
-        QCOMPARE(window->currentSlot(), Int16(2));
-        QCOMPARE(Box("txtQm1")->text(), QStringLiteral("360"));
-        QCOMPARE(Slot().Qm1h, 360.0f);
-        QCOMPARE(Box("txtPar")->text(), QStringLiteral("1"));
-        QCOMPARE(Slot().Par, Int16(1));
-        QCOMPARE(Box("txtFh2")->text(), QStringLiteral("0,8"));
-        QCOMPARE(Slot().Fh2, 0.8f);
-        // The mass flows given: the outlet temperatures are results, rounded as shown.
-        QCOMPARE(Slot().T12, static_cast<Single>(RoundTo2(Slot().T12)));
-    }
-
     void calculationTypeEnablesItsBoxes() {
         Open(1);
         QVERIFY(Box("txtT12")->isEnabled());
@@ -418,16 +358,6 @@ private Q_SLOTS:
         QCOMPARE(session->SelectedWt, Int16(0));
     }
 
-    void modificationsAreNoticed() {
-        Open(1);
-        TypeAndLeave("txtT11", QStringLiteral("70"));  // the same value again
-        QCOMPARE(project->Modified, kFalse);
-        project->slots[0].Status = kTrue;
-        TypeAndLeave("txtTsbez", QStringLiteral("REFERENZ"));  // only the letter case differs
-        QCOMPARE(project->Modified, kTrue);
-        QCOMPARE(project->slots[0].Status, kFalse);
-    }
-
     void warningsFollowTheHintsAndLongLinesStayWhole() {
         Open(1);
         TypeAndLeave("txtT12", QStringLiteral("68"));
@@ -478,15 +408,6 @@ private Q_SLOTS:
         window->close();
         QCOMPARE(project->Modified, kTrue);
         QVERIFY(project->slots[1].Dtm > 25.0f);  // 22.4 K before
-    }
-
-    void closingWithoutAPendingEditKeepsTheFlag() {
-        Open(1);
-        TypeAndLeave("txtT11", QStringLiteral("80"));
-        QCOMPARE(project->Modified, kTrue);
-        project->Modified = kFalse;  // saved meanwhile
-        window->close();
-        QCOMPARE(project->Modified, kFalse);
     }
 
     void rowsBeyondTheTablesAreKeptUntilChosen() {

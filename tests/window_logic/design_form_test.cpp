@@ -115,6 +115,7 @@ TEST_F(DesignFormTest, ARefusedTextIsDrawnAgainWithTheKeptValueAndNamedOnceMore)
     EXPECT_EQ(Slot().Dia, 21.6f);
     EXPECT_EQ(Slot().Phi, phi);
     EXPECT_EQ(Box(In::Dia).text, "21,6");
+    EXPECT_EQ(form.view().errorLine.text, "");
     EXPECT_FALSE(Box(In::Dia).refused);
     EXPECT_EQ(form.view().hint, " Eingabe nicht lesbar: Di   ");  // stays after the redraw
     form.Enter(In::T11, false);
@@ -161,6 +162,19 @@ TEST_F(DesignFormTest, MassFlowsAreTakenInKilogramsPerHourOnLeaving) {
     EXPECT_EQ(Box(In::Qm1).text, "1000");
     TypeAndLeave(In::Qm2, "2000");
     EXPECT_EQ(Slot().Qm2, 2000.0f / 3600.0f);
+}
+
+TEST_F(DesignFormTest, AnEmptiedTubeCountKeepsTheGivenMassFlow) {
+    project.slots[1] = test::ReferenceProject(1).slots[1];
+    project.slots[1].Par = 2;
+    Open(1);
+    const std::string flow = Box(In::Qm1).text;
+    TypeAndLeave(In::Par, "");
+    EXPECT_EQ(Slot().Par, 2);
+    TypeAndLeave(In::Par, "2");
+    EXPECT_EQ(Box(In::Qm1).text, flow);
+    EXPECT_GT(Slot().Qm1, 0);
+    EXPECT_EQ(Slot().Status, kTrue);
 }
 
 TEST_F(DesignFormTest, OnlyWhatTheUserChangesModifiesTheProject) {

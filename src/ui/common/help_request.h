@@ -3,9 +3,9 @@
 #include <string>
 
 #include "model/project.h"
-#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/window_registry.h"
+#include "window_logic/session.h"
 
 namespace kalu::ui {
 

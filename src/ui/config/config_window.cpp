@@ -8,10 +8,10 @@
 
 #include "model/configuration_location.h"
 #include "model/startup_files.h"
+#include "ui/common/designed_font.h"
 #include "ui/common/help_request.h"
 #include "ui/common/placed_label.h"
 #include "ui/common/qt_text.h"
-#include "ui/common/designed_font.h"
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "model/project.h"
-#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
+#include "window_logic/session.h"
 
 class QLabel;
 class QLineEdit;

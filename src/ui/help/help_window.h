@@ -2,10 +2,10 @@
 
 #include "model/help_text.h"
 #include "model/project.h"
-#include "window_logic/session.h"
 #include "model/types.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
+#include "window_logic/session.h"
 
 class QPlainTextEdit;
 class QPushButton;

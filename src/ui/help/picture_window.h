@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/project.h"
-#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
+#include "window_logic/session.h"
 
 namespace kalu::ui {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "model/join_path.h"
 #include "model/number_format.h"
 #include "model/project_file.h"
-#include "model/join_path.h"
 #include "model/startup_files.h"
 #include "ui/common/qt_text.h"
 

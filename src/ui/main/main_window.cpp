@@ -11,9 +11,9 @@
 #include "model/product_name.h"
 #include "model/startup_files.h"
 #include "ui/common/bgr_color.h"
+#include "ui/common/designed_font.h"
 #include "ui/common/help_request.h"
 #include "ui/common/qt_text.h"
-#include "ui/common/designed_font.h"
 #include "ui/common/twips.h"
 #include "ui/main/main_background.h"
 

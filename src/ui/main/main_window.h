@@ -6,11 +6,11 @@
 
 #include "model/maker_notice.h"
 #include "model/project.h"
-#include "window_logic/session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
 #include "ui/main/file_commands.h"
+#include "window_logic/session.h"
 
 class QLabel;
 class QAction;
