@@ -165,17 +165,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("message");
-        const QString impossible = QStringLiteral("Unmögliche Wahl der neuen WT-Nr.");
+        // The reading of the number is tested in overview_list_test; here the way through the
+        // boxes and the list: a copy, a refusal, a cancel.
         QTest::newRow("8.5 to even") << "8.5" << 8 << "";
-        QTest::newRow("9.5 to even") << "9.5" << 10 << "";
-        QTest::newRow("leading number") << "12abc" << 12 << "";
-        QTest::newRow("no number") << "abc" << 0 << impossible;
-        QTest::newRow("zero") << "0" << 0 << impossible;
-        QTest::newRow("51") << "51" << 0 << impossible;
-        QTest::newRow("itself") << "3" << 0 << impossible;
-        QTest::newRow("beyond 16 bits") << "99999" << 0 << impossible;
+        QTest::newRow("no number") << "abc" << 0 << "Unmögliche Wahl der neuen WT-Nr.";
         QTest::newRow("designation only") << "5" << 0 << "Dieser WT besteht bereits.";
-        QTest::newRow("negative surface") << "6" << 0 << "Dieser WT besteht bereits.";
         QTest::newRow("cancelled") << "" << 0 << "";
     }
     void copyReadsTheTypedNumber() {
