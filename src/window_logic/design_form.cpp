@@ -210,7 +210,9 @@ void DesignForm::ToggleDetails() {
 }
 
 // The redraw shows the slot and then takes every box's value as shown, so the slot holds what
-// the user sees: rounded temperatures, whole kg/h, the two defaults.
+// the user sees: rounded temperatures, whole kg/h, the two defaults. Each box's text depends on
+// its own field only, so showing them all and then storing them all gives what storing each one
+// as it is written gives.
 void DesignForm::Redraw() {
     if (currentWt_ < 1) return;
     redrawing_ = true;
