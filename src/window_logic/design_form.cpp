@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
@@ -15,7 +17,15 @@ namespace {
 
 constexpr const char* kHelpHint = " F1 = Hilfe";
 
-std::string UnreadableHint(const char* name) { return std::string(" Eingabe nicht lesbar: ") + name + "   "; }
+// Texts are built by appending: GCC 12 at -O3 takes a literal put before a temporary string for
+// an overlapping copy (-Wrestrict).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
+}
+
+std::string UnreadableHint(const char* name) { return Joined({" Eingabe nicht lesbar: ", name, "   "}); }
 
 }  // namespace
 
@@ -70,7 +80,7 @@ void DesignForm::StoreTubeCount(const std::string& text) {
     Slot().Par = count ? *count : keptPar_;
     const bool number = ReadTypedNumber(text).has_value();
     MarkRefused(DesignInput::Par, !count,
-                number ? " Parallel nur " + std::to_string(kFewestTubes) + " bis " + std::to_string(kMostTubes) + "   "
+                number ? Joined({" Parallel nur ", std::to_string(kFewestTubes), " bis ", std::to_string(kMostTubes), "   "})
                        : UnreadableHint("Parallel"));
 }
 
@@ -217,7 +227,7 @@ void DesignForm::Redraw() {
     if (currentWt_ < 1) return;
     redrawing_ = true;
     ++view_.redraws;
-    view_.slotNumber = " " + std::to_string(currentWt_);
+    view_.slotNumber = Joined({" ", std::to_string(currentWt_)});
     ApplyDefaults();
     ShowInputs();
     StoreShownValues();
@@ -303,7 +313,7 @@ void DesignForm::ShowResults() {
 }
 
 void DesignForm::Activate() {
-    view_.title = project_.Titel + "      Auslegung      " + project_.ProjectName;
+    view_.title = Joined({project_.Titel, "      Auslegung      ", project_.ProjectName});
     view_.header = project_.ProjectName;
     view_.date = TodayText();
     if (session_.SelectedWt > 0) {

@@ -80,7 +80,10 @@ bool CopyHeatExchanger(Project& project, Questions& questions, Int16 source) {
         questions.Tell(slot_texts::kMarkToCopy, title);
         return false;
     }
-    const auto answer = questions.AskText("WT " + std::to_string(source) + " kopieren auf WT-Nr.:", title);
+    std::string prompt = "WT ";
+    prompt += std::to_string(source);
+    prompt += " kopieren auf WT-Nr.:";
+    const auto answer = questions.AskText(prompt, title);
     if (!answer || answer->empty()) return false;
     const auto target = SlotNumberFromText(*answer);
     if (!target || *target < 1 || *target == source || *target > kMaxSlot) {
@@ -105,7 +108,10 @@ DeleteOutcome DeleteHeatExchanger(Project& project, Questions& questions, Int16 
     }
     HeatExchanger& target = project.slots[static_cast<std::size_t>(slot)];
     const bool inUse = IsInUse(target);
-    if (inUse && !questions.AskYesNo("Wollen Sie WT " + std::to_string(slot) + " wirklich löschen?", title, true))
+    std::string question = "Wollen Sie WT ";
+    question += std::to_string(slot);
+    question += " wirklich löschen?";
+    if (inUse && !questions.AskYesNo(question, title, true))
         return DeleteOutcome::Nothing;
     ClearSlot(target);
     if (!inUse) return DeleteOutcome::ClearedUnused;
