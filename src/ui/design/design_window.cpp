@@ -178,43 +178,48 @@ void DesignWindow::ShowView() {
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         const auto input = static_cast<DesignInput>(i);
         if (logic::IsList(input) || input == DesignInput::Tsbez) continue;
-        Control(input)->setEnabled(form_.view().box(input).enabled);
+        Control(input)->setEnabled(view.box(input).enabled);
         ShowBoxColor(input);
     }
     if (view.redraws != shownRedraws_) {
         shownRedraws_ = view.redraws;
-        txtR_->setText(Q(view.slotNumber));
-        {
-            const QSignalBlocker quiet(cboCalc_);
-            cboCalc_->setCurrentIndex(view.calc);
-        }
-        for (std::size_t i = 0; i < inputs_.size(); ++i) {
-            const auto input = static_cast<DesignInput>(i);
-            if (logic::IsList(input)) continue;
-            auto* box = static_cast<InputBox*>(Control(input));
-            const QString text = Q(view.box(input).text);
-            if (box->text() != text) box->setText(text);
-            if (input != DesignInput::Tsbez) FitBoxText(box);
-        }
-        const std::pair<InputList*, int> lists[] = {
-            {cboMaterial_, view.material}, {cboFluid1_, view.fluid1}, {cboFluid2_, view.fluid2}};
-        for (const auto& [list, position] : lists) {
-            const QSignalBlocker quiet(list);
-            list->setCurrentIndex(position);
-        }
-        const std::pair<QLabel*, const std::string&> results[] = {
-            {lblDtm_, view.dtm}, {lblH1_, view.h1}, {lblH2_, view.h2}, {lblQv1_, view.qv1}, {lblQv2_, view.qv2},
-            {lblUe_, view.ue},   {lblPhi_, view.phi}, {lblVv_, view.vv}, {lblDp_, view.dp}};
-        for (const auto& [label, text] : results) label->setText(Q(text));
-        lblCtr1_->setText(Q(view.details.fluid1));
-        lblCtr2_->setText(Q(view.details.fluid2));
-        lblVrtot_->setText(Q(view.details.tube));
-        lblPdyn_->setText(Q(view.details.friction));
-        lbDt_->setVisible(view.detailsShown);
-        lblDt_->setVisible(view.detailsShown);
-        if (view.detailsShown) lblDt_->setText(Q(view.dt));
-        cmdDetails_->setText(Q(view.detailsButton));
+        ShowRedrawn(view);
     }
+}
+
+// What only a redraw changes: box texts, list positions, results and details.
+void DesignWindow::ShowRedrawn(const logic::DesignView& view) {
+    txtR_->setText(Q(view.slotNumber));
+    {
+        const QSignalBlocker quiet(cboCalc_);
+        cboCalc_->setCurrentIndex(view.calc);
+    }
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        if (logic::IsList(input)) continue;
+        auto* box = static_cast<InputBox*>(Control(input));
+        const QString text = Q(view.box(input).text);
+        if (box->text() != text) box->setText(text);
+        if (input != DesignInput::Tsbez) FitBoxText(box);
+    }
+    const std::pair<InputList*, int> lists[] = {
+        {cboMaterial_, view.material}, {cboFluid1_, view.fluid1}, {cboFluid2_, view.fluid2}};
+    for (const auto& [list, position] : lists) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(position);
+    }
+    const std::pair<QLabel*, const std::string&> results[] = {
+        {lblDtm_, view.dtm}, {lblH1_, view.h1}, {lblH2_, view.h2}, {lblQv1_, view.qv1}, {lblQv2_, view.qv2},
+        {lblUe_, view.ue},   {lblPhi_, view.phi}, {lblVv_, view.vv}, {lblDp_, view.dp}};
+    for (const auto& [label, text] : results) label->setText(Q(text));
+    lblCtr1_->setText(Q(view.details.fluid1));
+    lblCtr2_->setText(Q(view.details.fluid2));
+    lblVrtot_->setText(Q(view.details.tube));
+    lblPdyn_->setText(Q(view.details.friction));
+    lbDt_->setVisible(view.detailsShown);
+    lblDt_->setVisible(view.detailsShown);
+    if (view.detailsShown) lblDt_->setText(Q(view.dt));
+    cmdDetails_->setText(Q(view.detailsButton));
 }
 
 void DesignWindow::Activated() {

@@ -55,6 +55,7 @@ private:
     void ShowFault(const std::string& text);
     // Copies the form's view onto the controls.
     void ShowView();
+    void ShowRedrawn(const logic::DesignView& view);
     void ShowBoxColor(logic::DesignInput input);
 
     Project& project_;
