@@ -111,7 +111,7 @@ DeleteOutcome DeleteHeatExchanger(Project& project, Questions& questions, Int16 
     std::string question = "Wollen Sie WT ";
     question += std::to_string(slot);
     question += " wirklich löschen?";
-    if (inUse && !questions.AskYesNo(question, title, true))
+    if (inUse && !questions.AskYesNo(question, title, true, false))
         return DeleteOutcome::Nothing;
     ClearSlot(target);
     if (!inUse) return DeleteOutcome::ClearedUnused;

@@ -5,16 +5,37 @@
 
 namespace kalu::logic {
 
-// The questions window rules ask the user: a message, a Yes/No question, a text to type. The
-// windows answer them with message and input boxes, the tests from a script.
+// A file dialog as the window rules ask for it. `filter` is written "description|pattern", pairs
+// joined by "|"; `initialFile` is a path, or a folder with a pattern such as "/d/*.dr".
+struct FileRequest {
+    std::string title;
+    std::string initialFile;
+    std::string filter;
+    int flags = 4;
+};
+
+// Flag of a save dialog: it asks before an existing file is replaced (flags 6).
+inline constexpr int kAskBeforeReplacing = 2;
+
+// The filter of every dialog that lists project files.
+inline constexpr const char* kProjectFilter = "KALU-Dateien  *.dr|*.dr";
+
+// The questions window rules ask the user: a message, a Yes/No question, a text to type, a file
+// to open or to save to. The windows answer them with message boxes and dialogs, the tests from
+// a script.
 class Questions {
 public:
     virtual ~Questions() = default;
+    // A message with only an OK button; an empty title stays empty.
     virtual void Tell(const std::string& text, const std::string& title) = 0;
-    // True for Yes; `yesIsDefault` makes Yes the button Enter presses.
-    virtual bool AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault) = 0;
+    // True for Yes. `yesIsDefault` makes Yes the button Enter presses; `warning` shows the stop
+    // sign beside the text.
+    virtual bool AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault, bool warning) = 0;
     // The typed text; nothing when the user cancelled.
     virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& title) = 0;
+    // The chosen full path; nothing when the user cancelled.
+    virtual std::optional<std::string> ChooseFileToOpen(const FileRequest& request) = 0;
+    virtual std::optional<std::string> ChooseFileToSave(const FileRequest& request) = 0;
 };
 
 }  // namespace kalu::logic

@@ -15,7 +15,8 @@
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/common/qt_text.h"
-#include "ui/main/file_commands.h"
+#include "ui/common/dialog_questions.h"
+#include "window_logic/file_commands.h"
 #include "window_test_main.h"
 
 namespace kalu::ui {
@@ -42,7 +43,9 @@ std::optional<SaveSeen> SaveAsOrdinaryUser(Project project, const QStringList& a
         for (const QString& answer : answers) answer == QLatin1String("yes") ? dialogs.AnswerYes() : dialogs.AnswerNo();
         QString status;
         {
-            FileCommands commands(project, dialogs, "/", {[] {}, [] {}, [&](const QString& text) { status = text; }});
+            DialogQuestions questions(dialogs);
+            logic::FileCommands commands(project, questions, "/",
+                                         {[] {}, [] {}, [&](const std::string& text) { status = Q(text); }});
             if (saveAs.isEmpty())
                 commands.Save();
             else
@@ -183,8 +186,8 @@ private Q_SLOTS:
             QCOMPARE(questions.size(), 1);
             const QString question = questions.front();
             QVERIFY2(question.contains(Q(path)), qPrintable(question));
-            QVERIFY(question.contains(outside == QLatin1String("delete") ? QString::fromUtf8(file_texts::kDeletedOnDisk)
-                                                                         : QString::fromUtf8(file_texts::kChangedOnDisk)));
+            QVERIFY(question.contains(outside == QLatin1String("delete") ? QString::fromUtf8(logic::file_texts::kDeletedOnDisk)
+                                                                         : QString::fromUtf8(logic::file_texts::kChangedOnDisk)));
             QVERIFY(question.contains(QStringLiteral("„Speichern unter“")));
             QVERIFY(question.endsWith(QLatin1String("|default No")));
         }
@@ -195,7 +198,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(seen.status, QStringLiteral("Datei  ") + Q(path) + QStringLiteral("  ") +
-                                  QString::fromUtf8(file_texts::kNotSavedChanged));
+                                  QString::fromUtf8(logic::file_texts::kNotSavedChanged));
         QVERIFY2(test::FolderContents(Folder()) == before, "the outside change stays byte for byte");
     }
 
@@ -219,7 +222,8 @@ private Q_SLOTS:
         test::ScriptedDialogs dialogs;
         openAnyway ? dialogs.AnswerYes() : dialogs.AnswerNo();
         {
-            FileCommands commands(project, dialogs, "/", {[] {}, [] {}, [](const QString&) {}});
+            DialogQuestions questions(dialogs);
+            logic::FileCommands commands(project, questions, "/", {[] {}, [] {}, [](const std::string&) {}});
             project.file.OpenPath = path;
             commands.ReadProjectFile();
             QCOMPARE(dialogs.calls.size(), std::size_t{1});
@@ -259,7 +263,8 @@ private Q_SLOTS:
             return names;
         };
         {
-            FileCommands commands(project, dialogs, "/", {[] {}, [] {}, [](const QString&) {}});
+            DialogQuestions questions(dialogs);
+            logic::FileCommands commands(project, questions, "/", {[] {}, [] {}, [](const std::string&) {}});
             project.file.OpenPath = path;
             commands.ReadProjectFile();
             QCOMPARE(lockFiles(), QStringList{QStringLiteral(".Projekt.dr.lock")});

@@ -219,7 +219,7 @@ private Q_SLOTS:
     }
 
     void discardQuestionWithoutNameJoinsItsParts() {
-        QCOMPARE(DiscardQuestion(""), QStringLiteral("Residente Daten  löschen?"));
+        QCOMPARE(Q(logic::DiscardQuestion("")), QStringLiteral("Residente Daten  löschen?"));
     }
 
     void openDialogStartsInTheDataDirectory_data() {

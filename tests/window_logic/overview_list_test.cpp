@@ -18,12 +18,21 @@ public:
     std::vector<std::string> asked;
 
     void Tell(const std::string& text, const std::string& title) override { asked.push_back("tell: " + text + " (" + title + ")"); }
-    bool AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault) override {
-        asked.push_back("yesno: " + text + " (" + title + ")" + (yesIsDefault ? "" : " default No"));
+    bool AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault, bool warning) override {
+        asked.push_back("yesno: " + text + " (" + title + ")" + (yesIsDefault ? "" : " default No") +
+                        (warning ? " stop" : ""));
         return Next().value_or("") == "yes";
     }
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title) override {
         asked.push_back("text: " + prompt + " (" + title + ")");
+        return Next();
+    }
+    std::optional<std::string> ChooseFileToOpen(const FileRequest& request) override {
+        asked.push_back("open: " + request.title);
+        return Next();
+    }
+    std::optional<std::string> ChooseFileToSave(const FileRequest& request) override {
+        asked.push_back("save: " + request.title);
         return Next();
     }
 

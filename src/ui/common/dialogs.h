@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/product_name.h"
+#include "window_logic/questions.h"
 
 class QPrinter;
 class QWidget;
@@ -26,10 +27,8 @@ struct FileDialogRequest {
     int flags = 4;
 };
 
-inline constexpr int kAskBeforeReplacing = 2;
-
-// The filter of every dialog that lists project files.
-inline constexpr const char* kProjectFilter = "KALU-Dateien  *.dr|*.dr";
+using logic::kAskBeforeReplacing;
+using logic::kProjectFilter;
 
 // Every question the windows put to the user goes through this interface, so tests can answer
 // without a person. Each window receives it; none keeps a global one.

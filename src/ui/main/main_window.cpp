@@ -36,9 +36,10 @@ MainWindow::MainWindow(Project& project, Session& session, Dialogs& dialogs, Win
       dialogs_(dialogs),
       windows_(windows),
       programDirectory_(std::move(programDirectory)),
-      fileCommands_(project, dialogs, programDirectory_,
+      questions_(dialogs),
+      fileCommands_(project, questions_, programDirectory_,
                     {[this] { windows_.UnloadChildren(); }, [this] { ShowSummary(); },
-                     [this](const QString& text) { lblDatei_->setText(text); }}) {
+                     [this](const std::string& text) { lblDatei_->setText(Q(text)); }}) {
     setObjectName(QStringLiteral("frmSelect"));
     setWindowTitle(QStringLiteral("Select"));
     setFont(DesignedFont(QString::fromLatin1(kDefaultFont), kDefaultPoints));

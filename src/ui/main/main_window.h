@@ -6,10 +6,11 @@
 
 #include "model/maker_notice.h"
 #include "model/project.h"
+#include "ui/common/dialog_questions.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
-#include "ui/main/file_commands.h"
+#include "window_logic/file_commands.h"
 #include "window_logic/session.h"
 
 class QLabel;
@@ -30,7 +31,7 @@ public:
     bool Start(const QStringList& arguments);
 
     void ShowSummary();
-    FileCommands& fileCommands() { return fileCommands_; }
+    logic::FileCommands& fileCommands() { return fileCommands_; }
     QString statusLine() const;
 
 protected:
@@ -51,7 +52,8 @@ private:
     Dialogs& dialogs_;
     WindowRegistry& windows_;
     std::string programDirectory_;
-    FileCommands fileCommands_;
+    DialogQuestions questions_;
+    logic::FileCommands fileCommands_;
 
     QLabel* lblAnzwt_ = nullptr;
     QLabel* lblBerech_ = nullptr;

@@ -1,42 +1,54 @@
-#include "ui/main/file_commands.h"
+#include "window_logic/file_commands.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 
 #include "model/join_path.h"
 #include "model/number_format.h"
+#include "model/product_name.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
-#include "ui/common/qt_text.h"
 
-namespace kalu::ui {
+namespace kalu::logic {
 
 namespace {
 
 constexpr const char* kSixBlanks = "      ";
 
+// The name ends in ".dr", in any letter case.
 bool EndsInDr(const std::string& path) {
-    return path.size() >= 3 && Q(path.substr(path.size() - 3)).compare(QLatin1String(".dr"), Qt::CaseInsensitive) == 0;
+    if (path.size() < 3) return false;
+    const std::string_view end = std::string_view(path).substr(path.size() - 3);
+    return end[0] == '.' && (end[1] == 'd' || end[1] == 'D') && (end[2] == 'r' || end[2] == 'R');
+}
+
+// Texts are built by appending: GCC 12 at -O3 takes a literal put before a temporary string for
+// an overlapping copy (-Wrestrict).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
 }
 
 }  // namespace
 
-QString DiscardQuestion(const std::string& projectName) {
-    return QStringLiteral("Residente Daten ") + Q(projectName) + QStringLiteral(" löschen?");
+std::string DiscardQuestion(const std::string& projectName) {
+    return Joined({"Residente Daten ", projectName, " löschen?"});
 }
 
-FileCommands::FileCommands(Project& project, Dialogs& dialogs, std::string programDirectory, Hooks hooks)
-    : project_(project), dialogs_(dialogs), programDirectory_(std::move(programDirectory)), hooks_(std::move(hooks)) {}
+FileCommands::FileCommands(Project& project, Questions& questions, std::string programDirectory, Hooks hooks)
+    : project_(project), questions_(questions), programDirectory_(std::move(programDirectory)), hooks_(std::move(hooks)) {}
 
 bool FileCommands::MayDiscard() {
     if (project_.Modified != kTrue) return true;
-    return dialogs_.AskYesNo(DiscardQuestion(project_.ProjectName), Q(file_texts::kDiscardTitle), BoxIcon::Stop,
-                             DefaultButton::No);
+    return questions_.AskYesNo(DiscardQuestion(project_.ProjectName), file_texts::kDiscardTitle, false, true);
 }
 
 void FileCommands::ClearProject() {
     lock_.Release();
     kalu::ClearProject(project_);
-    hooks_.setStatusLine(QString());
+    hooks_.setStatusLine({});
     hooks_.showSummary();
     project_.Modified = kFalse;
 }
@@ -57,27 +69,25 @@ void FileCommands::Open() {
 }
 
 bool FileCommands::ChooseOpenFile() {
-    const auto chosen = dialogs_.OpenFile({Q(project_.Titel) + kSixBlanks + QStringLiteral("Oeffnen KALU"),
-                                           Q(project_.file.OpenPath), Q(kProjectFilter), 4});
-    if (chosen) project_.file.OpenPath = U(*chosen);
+    const auto chosen =
+        questions_.ChooseFileToOpen({Joined({project_.Titel, kSixBlanks, "Oeffnen KALU"}), project_.file.OpenPath, kProjectFilter, 4});
+    if (chosen) project_.file.OpenPath = *chosen;
     return chosen.has_value();
 }
 
 void FileCommands::ReadProjectFile() {
     const std::string& path = project_.file.OpenPath;
     if (auto holder = OtherHolder(path)) {
-        const QString question = Q(path) + QLatin1Char(' ') + Q(file_texts::kHeldElsewhere) + QLatin1Char(' ') +
-                                 Q(HolderText(*holder)) + QStringLiteral(".\n\n") + Q(file_texts::kOpenAnyway);
-        if (!dialogs_.AskYesNo(question, Q(project_.Titel) + kSixBlanks + QStringLiteral("Oeffnen KALU"), BoxIcon::Stop,
-                               DefaultButton::No))
-            return;
+        const std::string question =
+            Joined({path, " ", file_texts::kHeldElsewhere, " ", HolderText(*holder), ".\n\n", file_texts::kOpenAnyway});
+        if (!questions_.AskYesNo(question, Joined({project_.Titel, kSixBlanks, "Oeffnen KALU"}), false, true)) return;
     }
     if (auto failure = ReadProject(project_)) {
-        dialogs_.ShowMessage(Q(failure->Message(kProjectOpenFailure)));
+        questions_.Tell(failure->Message(kProjectOpenFailure), kProductName);
         return;
     }
     lock_ = ProjectLock::Take(project_.file.ProjectPath);
-    hooks_.setStatusLine(Q(OpenedStatusLine(project_)));
+    hooks_.setStatusLine(OpenedStatusLine(project_));
     hooks_.showSummary();
 }
 
@@ -94,15 +104,11 @@ void FileCommands::Save() {
 bool FileCommands::MayOverwriteChanged(const std::string& path, DiskChange change) {
     if (change == DiskChange::None) return true;
     const bool deleted = change == DiskChange::Deleted;
-    const QString question = QStringLiteral("Die Datei\n") + Q(path) + QLatin1Char('\n') +
-                             Q(deleted ? file_texts::kDeletedOnDisk : file_texts::kChangedOnDisk) +
-                             QStringLiteral("\n\n") +
-                             Q(deleted ? file_texts::kCreateAnyway : file_texts::kOverwriteAnyway) +
-                             QStringLiteral("\n\n") + Q(file_texts::kKeepBoth);
-    if (dialogs_.AskYesNo(question, Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern"), BoxIcon::Stop,
-                          DefaultButton::No))
-        return true;
-    hooks_.setStatusLine(QStringLiteral("Datei  ") + Q(path) + QStringLiteral("  ") + Q(file_texts::kNotSavedChanged));
+    const std::string question =
+        Joined({"Die Datei\n", path, "\n", deleted ? file_texts::kDeletedOnDisk : file_texts::kChangedOnDisk, "\n\n",
+                deleted ? file_texts::kCreateAnyway : file_texts::kOverwriteAnyway, "\n\n", file_texts::kKeepBoth});
+    if (questions_.AskYesNo(question, Joined({project_.Titel, kSixBlanks, "Speichern"}), false, true)) return true;
+    hooks_.setStatusLine(Joined({"Datei  ", path, "  ", file_texts::kNotSavedChanged}));
     return false;
 }
 
@@ -112,12 +118,12 @@ bool FileCommands::WriteProjectFile(const std::optional<DiskState>& known) {
     project_.ProjectInfo[kInfoSaveDate] = TodayText();
     DiskState written;
     if (auto failure = WriteProject(project_, path, &written)) {
-        dialogs_.ShowMessage(Q(failure->Message(kSaveFailure)));
+        questions_.Tell(failure->Message(kSaveFailure), kProductName);
         return false;
     }
     project_.file.OnDisk = written;
     if (lock_.lockPath() != LockPathFor(path)) lock_ = ProjectLock::Take(path);
-    hooks_.setStatusLine(QStringLiteral("Datei  ") + Q(path) + QStringLiteral("  gespeichert  ") + Q(TimeOfDayText()));
+    hooks_.setStatusLine(Joined({"Datei  ", path, "  gespeichert  ", TimeOfDayText()}));
     hooks_.showSummary();
     project_.Modified = kFalse;
     return true;
@@ -130,18 +136,17 @@ void FileCommands::SaveAs() {
         const std::string& folder = project_.DataPath.empty() ? programDirectory_ : project_.DataPath;
         path = JoinPath(folder, project_.ProjectName + ".dr");
     }
-    const auto chosen = dialogs_.SaveFile({Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern unter"), Q(path),
-                                           Q(kProjectFilter), 6});
+    const auto chosen =
+        questions_.ChooseFileToSave({Joined({project_.Titel, kSixBlanks, "Speichern unter"}), path, kProjectFilter, 6});
     if (!chosen) return;
-    std::string target = U(*chosen);
+    std::string target = *chosen;
     if (!EndsInDr(target)) {
         // A name typed without the extension gets it; the dialog asked about replacing the name
         // as typed, so a file that exists under the completed name is asked about here.
         target += ".dr";
         if (std::filesystem::exists(target) &&
-            !dialogs_.AskYesNo(Q(target) + QStringLiteral(" existiert bereits.\nSoll die Datei ersetzt werden?"),
-                               Q(project_.Titel) + kSixBlanks + QStringLiteral("Speichern unter"), BoxIcon::Stop,
-                               DefaultButton::No))
+            !questions_.AskYesNo(Joined({target, " existiert bereits.\nSoll die Datei ersetzt werden?"}),
+                                 Joined({project_.Titel, kSixBlanks, "Speichern unter"}), false, true))
             return;
     }
     // Until the file is written, the project keeps its old name and path: a failed save changes
@@ -154,7 +159,7 @@ void FileCommands::SaveAs() {
     path = target;
     SetProjectName(project_);
     const bool badName = project_.ProjectName.empty();
-    if (badName) dialogs_.ShowMessage(Q(file_texts::kBadFileName), QString());
+    if (badName) questions_.Tell(file_texts::kBadFileName, "");
     if (badName || !WriteProjectFile(known)) {
         path = oldPath;
         project_.ProjectName = oldName;
@@ -164,17 +169,16 @@ void FileCommands::SaveAs() {
 bool FileCommands::ConfirmClosing() {
     hooks_.unloadChildren();
     if (project_.Modified == kTrue)
-        return dialogs_.AskYesNo(Q(file_texts::kClosingUnsaved), Q(file_texts::kClosingUnsavedTitle), BoxIcon::Stop,
-                                 DefaultButton::No);
+        return questions_.AskYesNo(file_texts::kClosingUnsaved, file_texts::kClosingUnsavedTitle, false, true);
     if (!project_.ProjectInfo[kInfoOpenText].empty())
-        return dialogs_.AskYesNo(Q(file_texts::kConfirmClosing), Q(project_.Titel) + kSixBlanks + QStringLiteral("Beenden"),
-                                 BoxIcon::None, DefaultButton::Yes);
+        return questions_.AskYesNo(file_texts::kConfirmClosing, Joined({project_.Titel, kSixBlanks, "Beenden"}), true,
+                                   false);
     return true;
 }
 
 void FileCommands::WriteConfigurationAfterFailedStart() {
     if (auto failure = WriteConfiguration(project_, programDirectory_))
-        dialogs_.ShowMessage(Q(ConfigurationWriteMessage(*failure)));
+        questions_.Tell(ConfigurationWriteMessage(*failure), kProductName);
 }
 
-}  // namespace kalu::ui
+}  // namespace kalu::logic

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/project.h"
 #include "model/project_lock.h"
-#include "ui/common/dialogs.h"
+#include "window_logic/questions.h"
 
-namespace kalu::ui {
+namespace kalu::logic {
 
 // The file menu's commands and the questions of closing: they own the life of the project in
 // memory. The main window supplies how to unload the other windows, refresh the summary and set
@@ -18,10 +18,10 @@ public:
     struct Hooks {
         std::function<void()> unloadChildren;
         std::function<void()> showSummary;
-        std::function<void(const QString&)> setStatusLine;
+        std::function<void(const std::string&)> setStatusLine;
     };
 
-    FileCommands(Project& project, Dialogs& dialogs, std::string programDirectory, Hooks hooks);
+    FileCommands(Project& project, Questions& questions, std::string programDirectory, Hooks hooks);
 
     void New();
     void Open();
@@ -52,7 +52,7 @@ private:
     bool ChooseOpenFile();
 
     Project& project_;
-    Dialogs& dialogs_;
+    Questions& questions_;
     std::string programDirectory_;
     Hooks hooks_;
     ProjectLock lock_;
@@ -80,6 +80,6 @@ inline constexpr const char* kOpenAnyway =
 }  // namespace file_texts
 
 // "Residente Daten " + name + " löschen?"
-QString DiscardQuestion(const std::string& projectName);
+std::string DiscardQuestion(const std::string& projectName);
 
-}  // namespace kalu::ui
+}  // namespace kalu::logic
