@@ -2,14 +2,11 @@
 
 #include "calc/calc_fault.h"
 #include "calc/design_warnings.h"
+#include "model/joined.h"
 
 namespace kalu::calc::message {
 
-std::string FaultText(const std::string& description) {
-    std::string text = kFaultPrefix;
-    text += description;
-    return text;
-}
+std::string FaultText(const std::string& description) { return Joined({kFaultPrefix, description}); }
 
 std::vector<std::string> AllMessages() {
     std::vector<std::string> all = {

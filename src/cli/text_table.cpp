@@ -5,6 +5,7 @@
 #include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
 #include "cli/slot_results.h"
+#include "model/joined.h"
 #include "model/number_format.h"
 
 namespace kalu::cli {
@@ -44,9 +45,7 @@ std::string Messages(const CalcOutcome& outcome) {
 // A number right-aligned in `width` characters, the first of which is always a blank, so two
 // columns never run together when a value does not fit ("#" fills its field then).
 std::string Column(Single value, Int16 width, Int16 decimals) {
-    std::string column = " ";
-    column += FormatFixed(value, static_cast<Int16>(width - 1), decimals);
-    return column;
+    return Joined({" ", FormatFixed(value, static_cast<Int16>(width - 1), decimals)});
 }
 
 std::string Warnings(const CalcOutcome& outcome) {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <string_view>
 
 #include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
+#include "model/joined.h"
 #include "model/number_format.h"
 #include "model/typed_number.h"
 #include "window_logic/input_checksum.h"
@@ -16,14 +15,6 @@ namespace kalu::logic {
 namespace {
 
 constexpr const char* kHelpHint = " F1 = Hilfe";
-
-// Texts are built by appending: GCC 12 at -O3 takes a literal put before a temporary string for
-// an overlapping copy (-Wrestrict).
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts) text += part;
-    return text;
-}
 
 std::string UnreadableHint(const char* name) { return Joined({" Eingabe nicht lesbar: ", name, "   "}); }
 

@@ -1,10 +1,10 @@
 #include "window_logic/file_commands.h"
 
 #include <filesystem>
-#include <initializer_list>
 #include <string_view>
 
 #include "model/join_path.h"
+#include "model/joined.h"
 #include "model/number_format.h"
 #include "model/product_name.h"
 #include "model/project_file.h"
@@ -21,14 +21,6 @@ bool EndsInDr(const std::string& path) {
     if (path.size() < 3) return false;
     const std::string_view end = std::string_view(path).substr(path.size() - 3);
     return end[0] == '.' && (end[1] == 'd' || end[1] == 'D') && (end[2] == 'r' || end[2] == 'R');
-}
-
-// Texts are built by appending: GCC 12 at -O3 takes a literal put before a temporary string for
-// an overlapping copy (-Wrestrict).
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts) text += part;
-    return text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "window_logic/overview_list.h"
 
 #include "calc/design_warnings.h"
+#include "model/joined.h"
 #include "model/number_format.h"
 #include "model/typed_number.h"
 
@@ -80,10 +81,7 @@ bool CopyHeatExchanger(Project& project, Questions& questions, Int16 source) {
         questions.Tell(slot_texts::kMarkToCopy, title);
         return false;
     }
-    std::string prompt = "WT ";
-    prompt += std::to_string(source);
-    prompt += " kopieren auf WT-Nr.:";
-    const auto answer = questions.AskText(prompt, title);
+    const auto answer = questions.AskText(Joined({"WT ", std::to_string(source), " kopieren auf WT-Nr.:"}), title);
     if (!answer || answer->empty()) return false;
     const auto target = SlotNumberFromText(*answer);
     if (!target || *target < 1 || *target == source || *target > kMaxSlot) {
@@ -108,10 +106,8 @@ DeleteOutcome DeleteHeatExchanger(Project& project, Questions& questions, Int16 
     }
     HeatExchanger& target = project.slots[static_cast<std::size_t>(slot)];
     const bool inUse = IsInUse(target);
-    std::string question = "Wollen Sie WT ";
-    question += std::to_string(slot);
-    question += " wirklich löschen?";
-    if (inUse && !questions.AskYesNo(question, title, true, false))
+    if (inUse && !questions.AskYesNo(Joined({"Wollen Sie WT ", std::to_string(slot), " wirklich löschen?"}), title, true,
+                                     false))
         return DeleteOutcome::Nothing;
     ClearSlot(target);
     if (!inUse) return DeleteOutcome::ClearedUnused;
