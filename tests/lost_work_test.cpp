@@ -3,8 +3,6 @@
 // Each failure is tried through the library's save and through kalu32-calc --write.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>

@@ -78,7 +78,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 
 namespace {
 constexpr uid_t kNobody = 65534;
-constexpr int kCannotSwitch = 3;
+constexpr int kSetupRefused = 3;
 
 bool SwitchToNobody() { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; }
 }  // namespace
@@ -95,7 +95,7 @@ std::optional<std::string> InChildProcess(const std::function<bool()>& setup, co
     if (child < 0) throw std::runtime_error("no process for the ordinary user");
     if (child == 0) {
         ::close(channel[0]);
-        if (!setup()) ::_exit(kCannotSwitch);
+        if (!setup()) ::_exit(kSetupRefused);
         std::string result;
         try {
             result = work();
@@ -116,7 +116,7 @@ std::optional<std::string> InChildProcess(const std::function<bool()>& setup, co
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotSwitch) return std::nullopt;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSetupRefused) return std::nullopt;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the work in a child process ended with status " + std::to_string(status));
     return result;

@@ -8,6 +8,7 @@
 #include "model/joined.h"
 #include "model/number_format.h"
 #include "model/typed_number.h"
+#include "window_logic/caption.h"
 #include "window_logic/input_checksum.h"
 
 namespace kalu::logic {
@@ -304,7 +305,7 @@ void DesignForm::ShowResults() {
 }
 
 void DesignForm::Activate() {
-    view_.title = Joined({project_.Titel, "      Auslegung      ", project_.ProjectName});
+    view_.title = Caption(project_, "Auslegung", project_.ProjectName);
     view_.header = project_.ProjectName;
     view_.date = TodayText();
     if (session_.SelectedWt > 0) {

@@ -9,12 +9,11 @@
 #include "model/product_name.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
+#include "window_logic/caption.h"
 
 namespace kalu::logic {
 
 namespace {
-
-constexpr const char* kSixBlanks = "      ";
 
 // The name ends in ".dr", in any letter case.
 bool EndsInDr(const std::string& path) {
@@ -62,7 +61,7 @@ void FileCommands::Open() {
 
 bool FileCommands::ChooseOpenFile() {
     const auto chosen =
-        questions_.ChooseFileToOpen({Joined({project_.Titel, kSixBlanks, "Oeffnen KALU"}), project_.file.OpenPath, kProjectFilter, 4});
+        questions_.ChooseFileToOpen({Caption(project_, "Oeffnen KALU"), project_.file.OpenPath, kProjectFilter, 4});
     if (chosen) project_.file.OpenPath = *chosen;
     return chosen.has_value();
 }
@@ -72,7 +71,7 @@ void FileCommands::ReadProjectFile() {
     if (auto holder = OtherHolder(path)) {
         const std::string question =
             Joined({path, " ", file_texts::kHeldElsewhere, " ", HolderText(*holder), ".\n\n", file_texts::kOpenAnyway});
-        if (!questions_.AskYesNo(question, Joined({project_.Titel, kSixBlanks, "Oeffnen KALU"}), false, true)) return;
+        if (!questions_.AskYesNo(question, Caption(project_, "Oeffnen KALU"), false, true)) return;
     }
     if (auto failure = ReadProject(project_)) {
         questions_.Tell(failure->Message(kProjectOpenFailure), kProductName);
@@ -99,7 +98,7 @@ bool FileCommands::MayOverwriteChanged(const std::string& path, DiskChange chang
     const std::string question =
         Joined({"Die Datei\n", path, "\n", deleted ? file_texts::kDeletedOnDisk : file_texts::kChangedOnDisk, "\n\n",
                 deleted ? file_texts::kCreateAnyway : file_texts::kOverwriteAnyway, "\n\n", file_texts::kKeepBoth});
-    if (questions_.AskYesNo(question, Joined({project_.Titel, kSixBlanks, "Speichern"}), false, true)) return true;
+    if (questions_.AskYesNo(question, Caption(project_, "Speichern"), false, true)) return true;
     hooks_.setStatusLine(Joined({"Datei  ", path, "  ", file_texts::kNotSavedChanged}));
     return false;
 }
@@ -129,7 +128,7 @@ void FileCommands::SaveAs() {
         path = JoinPath(folder, project_.ProjectName + ".dr");
     }
     const auto chosen =
-        questions_.ChooseFileToSave({Joined({project_.Titel, kSixBlanks, "Speichern unter"}), path, kProjectFilter, 6});
+        questions_.ChooseFileToSave({Caption(project_, "Speichern unter"), path, kProjectFilter, 6});
     if (!chosen) return;
     std::string target = *chosen;
     if (!EndsInDr(target)) {
@@ -138,7 +137,7 @@ void FileCommands::SaveAs() {
         target += ".dr";
         if (std::filesystem::exists(target) &&
             !questions_.AskYesNo(Joined({target, " existiert bereits.\nSoll die Datei ersetzt werden?"}),
-                                 Joined({project_.Titel, kSixBlanks, "Speichern unter"}), false, true))
+                                 Caption(project_, "Speichern unter"), false, true))
             return;
     }
     // Until the file is written, the project keeps its old name and path: a failed save changes
@@ -163,7 +162,7 @@ bool FileCommands::ConfirmClosing() {
     if (project_.Modified == kTrue)
         return questions_.AskYesNo(file_texts::kClosingUnsaved, file_texts::kClosingUnsavedTitle, false, true);
     if (!project_.ProjectInfo[kInfoOpenText].empty())
-        return questions_.AskYesNo(file_texts::kConfirmClosing, Joined({project_.Titel, kSixBlanks, "Beenden"}), true,
+        return questions_.AskYesNo(file_texts::kConfirmClosing, Caption(project_, "Beenden"), true,
                                    false);
     return true;
 }

@@ -1,7 +1,8 @@
 #include "ui/common/help_request.h"
 
-#include "model/startup_files.h"
+#include "model/join_path.h"
 #include "ui/common/qt_text.h"
+#include "window_logic/caption.h"
 
 namespace kalu::ui {
 
@@ -15,7 +16,7 @@ void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& 
 
 void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
                   const std::string& programDirectory) {
-    const auto chosen = dialogs.OpenFile({Q(project.Titel) + QStringLiteral("      Handbuch"),
+    const auto chosen = dialogs.OpenFile({Q(logic::Caption(project, "Handbuch")),
                                           Q(JoinPath(programDirectory, kManualPattern)), Q(kManualFilter), 4});
     if (!chosen) return;
     const QString ending = chosen->right(3).toUpper();

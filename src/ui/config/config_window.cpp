@@ -14,6 +14,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
+#include "window_logic/caption.h"
 
 namespace kalu::ui {
 
@@ -25,7 +26,7 @@ std::string FolderOfPath(const std::string& path) {
 ConfigWindow::ConfigWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows, std::string programDirectory)
     : project_(project), session_(session), dialogs_(dialogs), windows_(windows), programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("frmBenutz"));
-    setWindowTitle(Q(project_.Titel) + QStringLiteral("      Konfigurieren Programmbenutzung"));
+    setWindowTitle(Q(logic::Caption(project_, "Konfigurieren Programmbenutzung")));
     setFont(DesignedFont(QStringLiteral("Calibri"), 9.75));
     SetClientSizeTwips(11760, 5580);
 

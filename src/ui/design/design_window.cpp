@@ -89,8 +89,8 @@ void DesignWindow::ConnectInputs() {
     }
     for (InputList* list : {cboMaterial_, cboFluid1_, cboFluid2_}) {
         const DesignInput input = *InputOf(list);
-        connect(list, &InputList::FocusLeft, this, [this, input, list](Qt::FocusReason r) {
-            form_.Leave(input, IsWindowFocusChange(r), list->currentIndex());
+        connect(list, &InputList::FocusLeft, this, [this, input](Qt::FocusReason r) {
+            form_.Leave(input, IsWindowFocusChange(r), ListPosition(input));
             ShowView();
         });
         connect(list, &QComboBox::activated, this, [this] { form_.ChooseInList(); });

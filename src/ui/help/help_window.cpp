@@ -15,6 +15,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
 #include "ui/help/qt_text_printer.h"
+#include "window_logic/caption.h"
 
 namespace kalu::ui {
 
@@ -37,7 +38,7 @@ const char* const kDesignedTextFont = "Lucida Console";
 
 HelpWindow::HelpWindow(Project& project, Session& session, Dialogs& dialogs) : project_(project), session_(session), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmHlp"));
-    setWindowTitle(Q(project_.Titel) + QStringLiteral("      Hilfe      ") + Q(session_.HelpFile));
+    setWindowTitle(Q(logic::Caption(project_, "Hilfe", session_.HelpFile)));
     resize(TwipsSize(kDesignedWidth, kDesignedHeight));
     PaintBackground(client(), Qt::white);
 

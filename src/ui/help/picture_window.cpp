@@ -13,6 +13,7 @@
 #include "model/item_reader.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
+#include "window_logic/caption.h"
 
 namespace kalu::ui {
 
@@ -33,7 +34,7 @@ QImage ReadPicture(const std::string& path) {
 
 PictureWindow::PictureWindow(const Project& project, const Session& session, Dialogs& dialogs) {
     setObjectName(QStringLiteral("frmBild"));
-    setWindowTitle(Q(project.Titel) + QStringLiteral("      Bild      ") + Q(session.HelpFile));
+    setWindowTitle(Q(logic::Caption(project, "Bild", session.HelpFile)));
 
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("picBild"));

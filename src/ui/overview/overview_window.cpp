@@ -18,6 +18,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
 #include "ui/common/window_print.h"
+#include "window_logic/caption.h"
 #include "window_logic/overview_list.h"
 
 namespace kalu::ui {
@@ -154,7 +155,7 @@ void OverviewWindow::Delete() {
 }
 
 void OverviewWindow::Activated() {
-    setWindowTitle(Q(project_.Titel) + QStringLiteral("      Uebersicht      ") + Q(project_.ProjectName));
+    setWindowTitle(Q(logic::Caption(project_, "Uebersicht", project_.ProjectName)));
     lblHeader_->setText(Q(project_.ProjectName));
     lblDatum_->setText(Q(TodayText()));
     FillOverview();
