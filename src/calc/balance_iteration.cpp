@@ -21,26 +21,6 @@ bool HeatFlowsAgree(const HeatExchanger& hx, double lower, double upper) {
 bool InnerTestPassed(const HeatExchanger& hx) { return HeatFlowsAgree(hx, 0.995, 1.005); }
 bool OuterTestPassed(const HeatExchanger& hx) { return HeatFlowsAgree(hx, 0.98, 1.02); }
 
-// Log-mean temperature difference and mean temperatures; false when the end differences leave
-// no log mean (a zero difference or a crossing), with Dtm = 0.
-bool SetMeanTemperatures(HeatExchanger& hx) {
-    const Single a = S(double{hx.T11} - hx.T22);  // end where fluid 1 enters
-    const Single b = S(double{hx.T12} - hx.T21);  // end where it leaves
-    if (a == 0 || b == 0 || (a < 0) != (b < 0)) {
-        hx.Dtm = 0;
-        return false;
-    }
-    hx.Dtm = a == b ? a : S((double{a} - b) / checked::Ln(double{a} / b));
-    if (S(std::fabs(double{hx.T11} - hx.T12)) > S(std::fabs(double{hx.T22} - hx.T21))) {
-        hx.Tf2 = S((double{hx.T22} + hx.T21) / 2);
-        hx.Tf1 = S(double{hx.Tf2} + hx.Dtm);
-    } else {
-        hx.Tf1 = S((double{hx.T11} + hx.T12) / 2);
-        hx.Tf2 = S(double{hx.Tf1} - hx.Dtm);
-    }
-    return true;
-}
-
 // Moves the velocity a fifth of the way towards the one at which fluid 1 gives off Phi2.
 void UpdateVelocity(HeatExchanger& hx) {
     const double tubes = double{hx.Aq} * hx.Par;
@@ -73,6 +53,24 @@ void StepOutletTemperature(HeatExchanger& hx) {
 }
 
 }  // namespace
+
+bool SetMeanTemperatures(HeatExchanger& hx) {
+    const Single a = S(double{hx.T11} - hx.T22);  // end where fluid 1 enters
+    const Single b = S(double{hx.T12} - hx.T21);  // end where it leaves
+    if (a == 0 || b == 0 || (a < 0) != (b < 0)) {
+        hx.Dtm = 0;
+        return false;
+    }
+    hx.Dtm = a == b ? a : S((double{a} - b) / checked::Ln(double{a} / b));
+    if (S(std::fabs(double{hx.T11} - hx.T12)) > S(std::fabs(double{hx.T22} - hx.T21))) {
+        hx.Tf2 = S((double{hx.T22} + hx.T21) / 2);
+        hx.Tf1 = S(double{hx.Tf2} + hx.Dtm);
+    } else {
+        hx.Tf1 = S((double{hx.T11} + hx.T12) / 2);
+        hx.Tf2 = S(double{hx.Tf1} - hx.Dtm);
+    }
+    return true;
+}
 
 void RunBalanceIteration(HeatExchanger& hx, Int16 outerPasses) {
     Int16 j = 1;

@@ -11,4 +11,10 @@ inline constexpr Int16 kInnerSteps = 80;
 
 void RunBalanceIteration(HeatExchanger& hx, Int16 outerPasses);
 
+// Log-mean temperature difference of the counter-flow ends T11 - T22 and T12 - T21, and the mean
+// temperatures: the fluid whose temperature changes more takes the arithmetic mean, the other
+// lies Dtm from it. False when the end differences leave no log mean (a zero difference or a
+// crossing), with Dtm = 0.
+bool SetMeanTemperatures(HeatExchanger& hx);
+
 }  // namespace kalu::calc

@@ -2,17 +2,38 @@
 
 #include "calc/calc_fault.h"
 #include "calc/design_warnings.h"
+#include "calc/ncalc.h"
 #include "model/joined.h"
 
 namespace kalu::calc::message {
 
 std::string FaultText(const std::string& description) { return Joined({kFaultPrefix, description}); }
 
+std::string WhyNoResult(const CalcOutcome& outcome) {
+    if (outcome.fault) return FaultText(*outcome.fault);
+    std::string why;
+    const std::string& line = outcome.errorLine.text;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t begin = line.find_first_not_of(' ', at);
+        if (begin == std::string::npos) break;
+        std::size_t end = line.find("  ", begin);
+        if (end == std::string::npos) end = line.size();
+        if (!why.empty()) why += ", ";
+        why.append(line, begin, end - begin);
+        at = end;
+    }
+    return why;
+}
+
 std::vector<std::string> AllMessages() {
     std::vector<std::string> all = {
         kDiameters,    kMaterial,      kFluid,         kTemperatures,     kMassFlow1,     kCorrection,
         kIterationFailed, kFluid1TooLow, kFluid1TooHigh, kFluid2TooLow,   kFluid2TooHigh, kIterationInexact,
         kFluid1Should, kFluid2Should,
+        kHeatUpEndNotBetween, kHeatUpEndTooClose, kHeatUpNoStore, kHeatUpNoDuty, kHeatUpNotCalculable,
+        kSeekNoSolution, kSeekNotMonotonic, kSeekFails, kSeekStaircase, kSeekStaircaseCause,
+        kSeekInputUnused, kSeekResultIsInput, kSeekStartFails,
     };
     for (const char* fault : {fault::kDivisionByZero, fault::kOverflow, fault::kInvalidArgument, fault::kIndexOutOfRange})
         all.push_back(FaultText(fault));

@@ -5,6 +5,10 @@
 
 // Every text a calculation can give the user, in one place: the design window, the batch tool
 // and the help text's test read them here.
+namespace kalu {
+struct CalcOutcome;
+}
+
 namespace kalu::calc::message {
 
 // Errors of the plausibility checks (red line, the status becomes 0).
@@ -25,11 +29,33 @@ inline constexpr const char* kIterationInexact = "Iteration ungenau";
 inline constexpr const char* kFluid1Should = "Tstoffwert Fluid 1 soll";
 inline constexpr const char* kFluid2Should = "Tstoffwert Fluid 2 soll";
 
+// Heat-up of the store (calc/heat_up.h). "nicht berechenbar:" is followed by the slot's error.
+inline constexpr const char* kHeatUpEndNotBetween = "Endtemperatur liegt nicht zwischen Starttemperatur und T1,in";
+inline constexpr const char* kHeatUpEndTooClose = "Endtemperatur weniger als 0,1 K von T1,in entfernt";
+inline constexpr const char* kHeatUpNoStore = "Kein Speichervolumen V";
+inline constexpr const char* kHeatUpNoDuty = "Keine Wärmeleistung";
+inline constexpr const char* kHeatUpNotCalculable = "Wärmeübertrager nicht berechenbar:";
+
+// Goal seek (calc/goal_seek.h) and continuous output (calc/continuous_output.h).
+inline constexpr const char* kSeekFound = "gefunden";
+inline constexpr const char* kSeekNoSolution = "Keine Lösung im Bereich";
+inline constexpr const char* kSeekNotMonotonic = "Das Ergebnis ändert sich im Bereich nicht monoton";
+inline constexpr const char* kSeekFails = "Die Berechnung scheitert bei";
+inline constexpr const char* kSeekStaircase = "Ziel nur bis auf";
+inline constexpr const char* kSeekStaircaseCause = "erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K)";
+inline constexpr const char* kSeekInputUnused = "Diese Eingabe gilt bei der Berechnungsart nicht";
+inline constexpr const char* kSeekResultIsInput = "Dieses Ergebnis ist bei der Berechnungsart eine Eingabe";
+inline constexpr const char* kSeekStartFails = "Der Wärmeübertrager ist so nicht berechenbar:";
+
 // A fault that ends the calculation is shown as this followed by its description.
 inline constexpr const char* kFaultPrefix = "Fehler ";
 
 // The text of a fault box.
 std::string FaultText(const std::string& description);
+
+// Why a calculation has no result, in one line: the fault's text, else the error line's messages
+// separated by ", " (the line frames each with blanks); "" when it has a result.
+std::string WhyNoResult(const CalcOutcome& outcome);
 
 // Every message above, each fault as its box shows it, and the text of every design warning.
 std::vector<std::string> AllMessages();

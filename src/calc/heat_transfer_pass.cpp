@@ -21,7 +21,7 @@ Single OutsidePrandtlFunction(Single pr2) { return S(ChurchillChuPrandtlFunction
 
 Single OutsideNusselt(Single ra, Single f) { return S(ChurchillChuNusselt(ra, f)); }
 
-bool HeatTransferPass(HeatExchanger& hx) {
+bool HeatTransferPass(HeatExchanger& hx, const HeldCoefficients* held) {
     if (hx.Eta1 == 0) {
         hx.Re = 0;
         return false;
@@ -29,6 +29,7 @@ bool HeatTransferPass(HeatExchanger& hx) {
     hx.Re = S(double{hx.Vv} * (double{hx.Dia} / 1000) * hx.Rho1 / hx.Eta1);
     hx.Nu1 = InsideNusselt(hx.Re, hx.Pr1, hx.Dia, hx.L);
     hx.H1 = hx.Dia > 0 ? S(double{hx.Nu1} * hx.Lambda1 / (double{hx.Dia} / 1000)) : 0;
+    if (held != nullptr) hx.H1 = S(held->h1);
     hx.Qm1 = S(double{hx.Aq} * hx.Vv * hx.Rho1 * hx.Par);
     hx.Phi1 = S(double{hx.Qm1} * hx.Cp1 * (double{hx.T11} - hx.T12));
 
@@ -56,6 +57,7 @@ bool HeatTransferPass(HeatExchanger& hx) {
         hx.Nu2 = 0;
     }
     hx.H2 = hx.Lc2 > 0 ? S(double{hx.Nu2} * hx.Lambda2 / hx.Lc2 * hx.Fh2) : 0;
+    if (held != nullptr) hx.H2 = S(held->h2);
     hx.Phi2 = S(double{hx.H2} * hx.Aetot * (double{hx.Tw2} - hx.Tf2));
 
     // Phi2 never points against the heating or cooling direction.

@@ -13,7 +13,14 @@ Single InsideNusselt(Single re, Single pr1, Single diaMm, Single length);
 Single OutsidePrandtlFunction(Single pr2);
 Single OutsideNusselt(Single ra, Single f);
 
+// Inside and outside coefficients (W/(m²·K)) that replace the correlations' values; the heat-up
+// is checked against its closed form, which holds only for constant coefficients.
+struct HeldCoefficients {
+    double h1;
+    double h2;
+};
+
 // Runs the pass on the slot; false when it ended early (Eta1 = 0, only Re written).
-bool HeatTransferPass(HeatExchanger& hx);
+bool HeatTransferPass(HeatExchanger& hx, const HeldCoefficients* held = nullptr);
 
 }  // namespace kalu::calc

@@ -31,7 +31,11 @@ CalcOutcome Ncalc(Project& project, Int16 slot) {
         outcome.fault = fault::kIndexOutOfRange;
         return outcome;
     }
-    HeatExchanger& hx = project.slots[static_cast<std::size_t>(slot)];
+    return CalculateHeatExchanger(project.slots[static_cast<std::size_t>(slot)], project);
+}
+
+CalcOutcome CalculateHeatExchanger(HeatExchanger& hx, const Project& project) {
+    CalcOutcome outcome;
     hx.Status = kTrue;
     try {
         RunSteps(hx, project, outcome);

@@ -31,4 +31,8 @@ struct CalcOutcome {
 // project's fluid and material tables.
 CalcOutcome Ncalc(Project& project, Int16 slot);
 
+// The same calculation on a heat exchanger outside the project's slots (a trial copy), with the
+// project's tables.
+CalcOutcome CalculateHeatExchanger(HeatExchanger& hx, const Project& project);
+
 }  // namespace kalu

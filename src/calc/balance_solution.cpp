@@ -1,0 +1,119 @@
+#include "calc/balance_solution.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/balance_iteration.h"
+#include "calc/checked_math.h"
+#include "calc/geometry_and_properties.h"
+#include "calc/root_finding.h"
+
+namespace kalu::calc {
+
+using checked::S;
+
+namespace {
+
+// Phi1 - Phi2 with T12 = x and T22 set by `setT22`. Where the ends leave no log mean the store
+// takes up nothing, so the difference is Phi1 alone.
+template <typename SetT22>
+double Imbalance(HeatExchanger& hx, double x, SetT22&& setT22, const HeldCoefficients* held) {
+    hx.T12 = S(x);
+    setT22(hx);
+    const double phi1 = double{hx.Qm1} * hx.Cp1 * (double{hx.T11} - hx.T12);
+    if (!SetMeanTemperatures(hx) || !HeatTransferPass(hx, held)) return phi1;
+    return double{hx.Phi1} - hx.Phi2;
+}
+
+// The fields of the state at T12 = x without a further pass: only T12, T22 and Phi1 are needed.
+BalancePoint PointAt(HeatExchanger& hx, double x) {
+    hx.T12 = S(x);
+    return {double{hx.T12}, double{hx.T22}, double{hx.Qm1} * hx.Cp1 * (double{hx.T11} - hx.T12)};
+}
+
+inline constexpr int kFollowSteps = 6;
+
+template <typename SetT22>
+BalancePoint Solve(HeatExchanger& hx, double from, SetT22&& setT22, double tolerance, const HeldCoefficients* held) {
+    auto f = [&](double x) { return Imbalance(hx, x, setT22, held); };
+    const Root root = FindRoot(f, from, double{hx.T11}, tolerance);
+    // The last evaluation need not be the root's; the fields describe the root.
+    if (root.x != double{hx.T12}) f(root.x);
+    return {double{hx.T12}, double{hx.T22}, double{hx.Qm1} * hx.Cp1 * (double{hx.T11} - hx.T12)};
+}
+
+}  // namespace
+
+HeatExchanger PreparedForPasses(const HeatExchanger& slot, const Project& project, Single qm1) {
+    HeatExchanger hx = slot;
+    ComputeGeometry(hx);
+    CopyTableValues(hx, project);
+    ComputePrandtlNumbers(hx);
+    hx.Qm1 = qm1;
+    const double tubes = double{hx.Rho1} * hx.Aq * hx.Par;
+    hx.Vv = S(tubes) > 0 ? S(double{qm1} / tubes) : 0;
+    hx.Qm1 = S(double{hx.Aq} * hx.Vv * hx.Rho1 * hx.Par);
+    return hx;
+}
+
+BalancePoint SolveFlowingBalance(HeatExchanger& hx, const HeldCoefficients* held) {
+    return Solve(hx, double{hx.T21}, [](HeatExchanger& h) { BalanceT22(h); }, kBalanceTolerance, held);
+}
+
+BalancePoint SolveMixedStoreBalance(HeatExchanger& hx, double t, double tolerance, const HeldCoefficients* held) {
+    const Single store = S(t);
+    return Solve(hx, t, [store](HeatExchanger& h) { h.T21 = h.T22 = store; }, tolerance, held);
+}
+
+std::optional<BalancePoint> MixedStoreBalanceTracker::Follow(double t, double tolerance) {
+    const Single store = S(t);
+    auto f = [&](double x) { return Imbalance(hx_, x, [store](HeatExchanger& h) { h.T21 = h.T22 = store; }, held_); };
+    const double inlet = hx_.T11;
+    const double ratio = known_ == 2 ? 2 * ratios_[1] - ratios_[0] : ratios_[1];
+    if (!(ratio > 0 && ratio < 1) || slope_ == 0) return std::nullopt;
+    const double lo = std::min(t, inlet), hi = std::max(t, inlet);
+    double x = t + ratio * (inlet - t);
+    double fx = f(x);
+    double slope = slope_;
+    for (int step = 0; step < kFollowSteps; ++step) {
+        const double next = x - fx / slope;
+        if (!(next > lo && next < hi)) return std::nullopt;
+        if (std::fabs(next - x) < tolerance) {
+            slope_ = slope;
+            return PointAt(hx_, next);
+        }
+        const double fNext = f(next);
+        if (next == x || fNext == fx) return std::nullopt;
+        slope = (fNext - fx) / (next - x);
+        x = next, fx = fNext;
+    }
+    return std::nullopt;
+}
+
+void MixedStoreBalanceTracker::Remember(double t, const BalancePoint& point) {
+    const double inlet = hx_.T11;
+    ratios_[0] = ratios_[1];
+    ratios_[1] = (point.t12 - t) / (inlet - t);
+    known_ = std::min(known_ + 1, 2);
+}
+
+BalancePoint MixedStoreBalanceTracker::At(double t, double tolerance) {
+    if (known_ > 0) {
+        if (auto point = Follow(t, tolerance)) {
+            Remember(t, *point);
+            return *point;
+        }
+    }
+    BalancePoint point = SolveMixedStoreBalance(hx_, t, tolerance, held_);
+    // The slope at the root, for the next start.
+    const double step = std::max(tolerance, 1e-6 * std::fabs(double{hx_.T11} - t));
+    const Single store = S(t);
+    auto f = [&](double x) { return Imbalance(hx_, x, [store](HeatExchanger& h) { h.T21 = h.T22 = store; }, held_); };
+    const double below = f(point.t12 - step), above = f(point.t12 + step);
+    slope_ = (above - below) / (2 * step);
+    PointAt(hx_, point.t12);
+    Remember(t, point);
+    return point;
+}
+
+}  // namespace kalu::calc

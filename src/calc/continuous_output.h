@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/project.h"
+
+// Continuous output, the figure hot-water store data sheets give: heating water at 80 °C flows
+// through the coil with the slot's primary mass flow, drinking water flows through the store from
+// 10 to 45 °C. The answer is the drinking-water flow at which it leaves at 45 °C, found with the
+// balance solution (the balance iteration's 0.02 K steps do not reach that far).
+namespace kalu::calc {
+
+struct ContinuousOutputPreset {
+    double inlet = 80;  // °C, T11
+    double cold = 10;   // °C, T21
+    double hot = 45;    // °C, T22
+};
+
+struct ContinuousOutput {
+    std::optional<std::string> error;  // German
+    ContinuousOutputPreset preset;
+    double qm1 = 0;            // kg/s, the slot's primary mass flow
+    double qm2 = 0;            // kg/s
+    double kW = 0;
+    double litresPerHour = 0;  // drinking water, with Rho2
+    double t12 = 0;            // °C
+};
+
+ContinuousOutput ContinuousOutputOf(const HeatExchanger& hx, const Project& project,
+                                    const ContinuousOutputPreset& preset = {});
+
+}  // namespace kalu::calc
