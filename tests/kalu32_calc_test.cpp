@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "calc/heat_up.h"
 #include "calc/ncalc.h"
 #include "calc_fixture.h"
 #include "cli/calc_options.h"
@@ -31,12 +32,28 @@ TEST(CalcOptions, ReadsTheCommandLine) {
     EXPECT_EQ(cli::ParseCalcOptions({"p.dr", "--csv"}).format, OutputFormat::Csv);
     EXPECT_EQ(cli::ParseCalcOptions({"p.dr"}).format, OutputFormat::Text);
     EXPECT_TRUE(cli::ParseCalcOptions({"--help"}).help);
+
+    const auto extras = cli::ParseCalcOptions(
+        {"p.dr", "--heat-up", "10,5:60.5", "--seek", "heatUpMinutes=90", "--vary", "Qm1h", "--continuous-output"});
+    ASSERT_TRUE(extras.heatUp);
+    EXPECT_EQ(extras.heatUp->from, 10.5);
+    EXPECT_EQ(extras.heatUp->to, 60.5);
+    ASSERT_TRUE(extras.seek);
+    EXPECT_EQ(extras.seek->result, calc::SeekResult::HeatUpMinutes);
+    EXPECT_EQ(extras.seek->target, 90);
+    EXPECT_EQ(extras.vary, calc::SeekInput::Qm1h);
+    EXPECT_TRUE(extras.continuousOutput);
+    EXPECT_EQ(cli::ParseCalcOptions({"p.dr", "--heat-up", "60:-5"}).heatUp->to, -5) << "cooling below zero";
 }
 
 TEST(CalcOptions, RefusesWhatItCannotMeanWithAReason) {
     const std::vector<std::vector<std::string>> wrong = {
         {}, {"--json"}, {"a.dr", "b.dr"}, {"a.dr", "--tables"}, {"a.dr", "--write"},
         {"a.dr", "--json", "--csv"}, {"a.dr", "--xml"},
+        {"a.dr", "--heat-up", "10"}, {"a.dr", "--heat-up", "10:warm"}, {"a.dr", "--heat-up"},
+        {"a.dr", "--seek", "Phi=20000"}, {"a.dr", "--vary", "Aetot"}, {"a.dr", "--seek", "Phi", "--vary", "Aetot"},
+        {"a.dr", "--seek", "Leistung=2", "--vary", "Aetot"}, {"a.dr", "--seek", "Phi=2", "--vary", "Di"},
+        {"a.dr", "--seek", "heatUpMinutes=60", "--vary", "Aetot"},
     };
     for (const auto& arguments : wrong) {
         try {
@@ -139,6 +156,54 @@ TEST_F(BatchTool, TextLinesWithFiguresAndMessages) {
     EXPECT_NE(line3.find("50.58"), std::string::npos) << "dp in kPa";
     EXPECT_NE(line3.find("Tstoffwert Fluid 2 soll 52"), std::string::npos);
     EXPECT_NE(run.out.find("Fehler Ungültiger Prozeduraufruf"), std::string::npos);
+}
+
+// Heat-up, goal seek and continuous output of the reference slot, in all three forms; the slot
+// without surface has no heat-up and says why.
+TEST_F(BatchTool, HeatUpSeekAndContinuousOutput) {
+    const std::vector<std::string> extras = {"--heat-up", "10:60", "--seek", "Phi=20000", "--vary", "Aetot",
+                                             "--continuous-output"};
+    std::vector<std::string> arguments = extras;
+    arguments.push_back("--json");
+    const ProgramRun run = Calc(arguments);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const json list = json::parse(run.out);
+    const json& heatUp = list[0]["heatUp"];
+    EXPECT_EQ(heatUp["from"], 10);
+    EXPECT_EQ(heatUp["to"], 60);
+    const calc::HeatUp expectedHeatUp = calc::HeatUpOf(expected.slots[3], expected, 10, 60);
+    EXPECT_NEAR(heatUp["minutes"].get<double>(), expectedHeatUp.minutes, 1e-9);
+    EXPECT_NEAR(heatUp["energyKWh"].get<double>(), 1.0 * 992.2f * 4179 * 50 / 3.6e6, 1e-3);
+    ASSERT_GE(heatUp["curve"].size(), 100u);
+    EXPECT_EQ(heatUp["curve"].back()["store"], 60);
+    for (const char* key : {"minutes", "store", "phi", "t12"}) EXPECT_TRUE(heatUp["curve"][1][key].is_number()) << key;
+    EXPECT_TRUE(list[2]["heatUp"]["error"].is_string());
+
+    const json& seek = list[0]["seek"];
+    EXPECT_EQ(seek["result"], "Phi");
+    EXPECT_EQ(seek["input"], "Aetot");
+    EXPECT_EQ(seek["target"], 20000);
+    EXPECT_EQ(seek["found"], true);
+    EXPECT_EQ(seek["reason"], "gefunden");
+    EXPECT_NEAR(seek["achieved"].get<double>(), 20000, 20);
+    EXPECT_LT(seek["value"].get<double>(), 2) << "less surface for less heat flow";
+    EXPECT_GT(list[0]["continuousOutput"]["kW"].get<double>(), 0);
+    EXPECT_GT(list[0]["continuousOutput"]["litresPerHour"].get<double>(), 0);
+    EXPECT_EQ(list[0]["Aetot"], 2) << "the slot itself is not changed";
+
+    arguments = extras;
+    arguments.push_back("--csv");
+    const ProgramRun csv = Calc(arguments);
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    const std::string header = csv.out.substr(0, csv.out.find("\r\n"));
+    for (const char* column : {",heatUpMinutes,", ",heatUpEnergyKWh,", ",seekValue,", ",continuousOutputKW,"})
+        EXPECT_NE(header.find(column), std::string::npos) << column;
+
+    const ProgramRun text = Calc(extras);
+    ASSERT_EQ(text.exitStatus, 0) << text.err;
+    EXPECT_NE(text.out.find("Aufheizen [min]  Energie [kWh]"), std::string::npos);
+    EXPECT_NE(text.out.find("Zielwertsuche Phi = 20000 W mit Aetot"), std::string::npos);
+    EXPECT_NE(text.out.find("Dauerleistung 80/10/45 °C:"), std::string::npos);
 }
 
 TEST_F(BatchTool, WriteSavesTheRecalculatedProject) {

@@ -1,8 +1,11 @@
 #include "cli/calc_options.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "model/command_line.h"
+#include "model/joined.h"
+#include "model/typed_number.h"
 
 namespace kalu::cli {
 
@@ -14,7 +17,66 @@ void SetFormat(CalcOptions& options, OutputFormat format) {
     options.format = format;
 }
 
+constexpr calc::SeekResult kSeekResults[] = {calc::SeekResult::Phi, calc::SeekResult::T12, calc::SeekResult::T22,
+                                             calc::SeekResult::Dp, calc::SeekResult::HeatUpMinutes};
+constexpr calc::SeekInput kSeekInputs[] = {calc::SeekInput::Aetot, calc::SeekInput::Qm1h, calc::SeekInput::Qm2h,
+                                           calc::SeekInput::T11};
+
+double Number(const std::string& text, const std::string& option) {
+    const auto value = ReadTypedNumber(text);
+    if (!value || !std::isfinite(*value))
+        throw std::invalid_argument(Joined({option, ": keine Zahl: \"", text, "\""}));
+    return *value;
+}
+
+HeatUpRange ReadHeatUpRange(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos)
+        throw std::invalid_argument(Joined({"--heat-up braucht VON:BIS, etwa 10:60, nicht \"", text, "\""}));
+    return {Number(text.substr(0, colon), "--heat-up"), Number(text.substr(colon + 1), "--heat-up")};
+}
+
+SeekOption ReadSeek(const std::string& text) {
+    const auto equals = text.find('=');
+    const std::string name = text.substr(0, equals);
+    for (calc::SeekResult result : kSeekResults)
+        if (name == SeekResultName(result)) {
+            if (equals == std::string::npos)
+                throw std::invalid_argument(Joined({"--seek braucht ERGEBNIS=WERT, etwa Phi=20000, nicht \"", text, "\""}));
+            return {result, Number(text.substr(equals + 1), "--seek")};
+        }
+    throw std::invalid_argument(
+        Joined({"--seek: unbekanntes Ergebnis \"", name, "\" (Phi, T12, T22, Dp oder heatUpMinutes)"}));
+}
+
+calc::SeekInput ReadVary(const std::string& text) {
+    for (calc::SeekInput input : kSeekInputs)
+        if (text == SeekInputName(input)) return input;
+    throw std::invalid_argument(Joined({"--vary: unbekannte Eingabe \"", text, "\" (Aetot, Qm1h, Qm2h oder T11)"}));
+}
+
 }  // namespace
+
+const char* SeekResultName(calc::SeekResult result) {
+    switch (result) {
+        case calc::SeekResult::Phi: return "Phi";
+        case calc::SeekResult::T12: return "T12";
+        case calc::SeekResult::T22: return "T22";
+        case calc::SeekResult::Dp: return "Dp";
+        case calc::SeekResult::HeatUpMinutes: return "heatUpMinutes";
+    }
+    return "";
+}
+
+const char* SeekInputName(calc::SeekInput input) {
+    switch (input) {
+        case calc::SeekInput::Aetot: return "Aetot";
+        case calc::SeekInput::Qm1h: return "Qm1h";
+        case calc::SeekInput::Qm2h: return "Qm2h";
+        case calc::SeekInput::T11: return "T11";
+    }
+    return "";
+}
 
 CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
     CalcOptions options;
@@ -35,6 +97,14 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
             options.tablesDirectory = value("--tables");
         } else if (argument == "--write") {
             options.writePath = value("--write");
+        } else if (argument == "--heat-up") {
+            options.heatUp = ReadHeatUpRange(value("--heat-up"));
+        } else if (argument == "--seek") {
+            options.seek = ReadSeek(value("--seek"));
+        } else if (argument == "--vary") {
+            options.vary = ReadVary(value("--vary"));
+        } else if (argument == "--continuous-output") {
+            options.continuousOutput = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
             throw std::invalid_argument("Unbekannte Option: " + argument);
         } else if (havePath) {
@@ -45,6 +115,10 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (!havePath && !options.help) throw std::invalid_argument("Keine Projektdatei angegeben");
+    if (options.seek.has_value() != options.vary.has_value())
+        throw std::invalid_argument("--seek und --vary gehören zusammen");
+    if (options.seek && options.seek->result == calc::SeekResult::HeatUpMinutes && !options.heatUp)
+        throw std::invalid_argument("--seek heatUpMinutes=… braucht --heat-up VON:BIS");
     return options;
 }
 

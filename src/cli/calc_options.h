@@ -4,9 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "calc/goal_seek.h"
+
 namespace kalu::cli {
 
 enum class OutputFormat { Text, Json, Csv };
+
+struct HeatUpRange {
+    double from;
+    double to;
+};
+
+struct SeekOption {
+    calc::SeekResult result;
+    double target;
+};
 
 struct CalcOptions {
     std::string projectPath;
@@ -14,16 +26,36 @@ struct CalcOptions {
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> writePath;
     bool help = false;
+    std::optional<HeatUpRange> heatUp;
+    std::optional<SeekOption> seek;
+    std::optional<calc::SeekInput> vary;
+    bool continuousOutput = false;
 };
+
+// The names of the goal seek's results and inputs on the command line and in the JSON output.
+const char* SeekResultName(calc::SeekResult result);
+const char* SeekInputName(calc::SeekInput input);
 
 inline constexpr const char* kUsage =
     "Aufruf: kalu32-calc PROJEKT.dr [--tables VERZEICHNIS] [--json | --csv] [--write AUSGABE.dr]\n"
+    "                   [--heat-up VON:BIS] [--seek ERGEBNIS=WERT --vary EINGABE]\n"
+    "                   [--continuous-output]\n"
     "Berechnet jeden Wärmeübertrager des Projekts und gibt die Ergebnisse aus.\n"
     "  --tables VERZEICHNIS  a_Fluide.hlp und a_Material.hlp aus VERZEICHNIS lesen\n"
     "                        (sonst aus dem Verzeichnis des Programms)\n"
     "  --json                Ergebnisse als JSON-Liste, ein Objekt je Wärmeübertrager\n"
     "  --csv                 Ergebnisse als CSV, eine Zeile je Wärmeübertrager\n"
-    "  --write AUSGABE.dr    das neu berechnete Projekt nach AUSGABE.dr speichern\n";
+    "  --write AUSGABE.dr    das neu berechnete Projekt nach AUSGABE.dr speichern\n"
+    "  --heat-up VON:BIS     Aufheizzeit des Speichers von VON auf BIS °C (Abkühlen, wenn\n"
+    "                        T1,ein unter VON liegt), mit Energie und Verlauf (JSON)\n"
+    "  --seek ERGEBNIS=WERT  Zielwertsuche: ERGEBNIS ist Phi (W), T12, T22 (°C), Dp (Pa)\n"
+    "                        oder heatUpMinutes (min, braucht --heat-up)\n"
+    "  --vary EINGABE        die dafür geänderte Eingabe: Aetot (m2), Qm1h, Qm2h (kg/h)\n"
+    "                        oder T11 (°C); das Projekt selbst bleibt unverändert\n"
+    "  --continuous-output   Dauerleistung: Heizwasser 80 °C, Trinkwasser 10 -> 45 °C,\n"
+    "                        in kW und Litern je Stunde\n"
+    "Dezimalpunkt oder -komma, in jeder Spracheinstellung: --heat-up 10.5:60\n"
+    "Beispiel: kalu32-calc Beispiel.dr --json --heat-up 10:60 --seek Phi=20000 --vary Aetot\n";
 
 // Reads the command line (without the program name). Throws std::invalid_argument with a German
 // message when it is wrong.

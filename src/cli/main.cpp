@@ -58,11 +58,11 @@ int main(int argc, char** argv) {
     if (auto failure = kalu::ReadProject(project, kalu::FileKinds::RegularOrPipe))
         return Fail(failure->Message(kalu::kProjectOpenFailure));
 
-    const auto results = kalu::cli::CalculateSavedSlots(project);
+    const auto results = kalu::cli::CalculateSavedSlots(project, options);
     switch (options.format) {
-        case kalu::cli::OutputFormat::Json: std::cout << kalu::cli::JsonText(results); break;
-        case kalu::cli::OutputFormat::Csv: std::cout << kalu::cli::CsvText(results); break;
-        case kalu::cli::OutputFormat::Text: std::cout << kalu::cli::TextTable(results); break;
+        case kalu::cli::OutputFormat::Json: std::cout << kalu::cli::JsonText(results, options); break;
+        case kalu::cli::OutputFormat::Csv: std::cout << kalu::cli::CsvText(results, options); break;
+        case kalu::cli::OutputFormat::Text: std::cout << kalu::cli::TextTable(results, options); break;
     }
 
     if (options.writePath) {

@@ -1,5 +1,6 @@
 // JSON and CSV forms of the results: one record per slot with every field under its name, the
 // two message lines with their colours and the fault description.
+#include <cctype>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,33 @@ double NineDigits(Single value) {
     return read;
 }
 
-Record SlotRecord(const SlotResult& result) {
+// Results of the options, in plain doubles: minutes, °C, W, kWh, kg/h as named.
+Record HeatUpRecord(const calc::HeatUp& heatUp) {
+    if (heatUp.error) return Record{{"error", *heatUp.error}};
+    Record curve = Record::array();
+    for (const calc::HeatUpPoint& point : heatUp.curve)
+        curve.push_back({{"minutes", point.minutes}, {"store", point.store}, {"phi", point.phi}, {"t12", point.t12}});
+    return {{"from", heatUp.from},         {"to", heatUp.to},         {"minutes", heatUp.minutes},
+            {"energyKWh", heatUp.energyKWh}, {"meanKW", heatUp.meanKW}, {"curve", std::move(curve)}};
+}
+
+Record SeekRecord(const calc::SeekAnswer& answer, const CalcOptions& options) {
+    return {{"result", SeekResultName(options.seek->result)},
+            {"target", options.seek->target},
+            {"input", SeekInputName(*options.vary)},
+            {"value", answer.value},
+            {"achieved", answer.achieved},
+            {"accuracy", answer.accuracy},
+            {"found", answer.found},
+            {"reason", answer.reason}};
+}
+
+Record ContinuousOutputRecord(const calc::ContinuousOutput& output) {
+    if (output.error) return Record{{"error", *output.error}};
+    return {{"kW", output.kW}, {"litresPerHour", output.litresPerHour}, {"qm2", output.qm2 * 3600}, {"t12", output.t12}};
+}
+
+Record SlotRecord(const SlotResult& result, const CalcOptions& options) {
     Record record;
     record["slot"] = result.slot;
     for (const auto& field : kTextFields) record[field.name] = result.hx.*field.member;
@@ -45,11 +72,36 @@ Record SlotRecord(const SlotResult& result) {
     record["hintColor"] = ColorName(outcome.hintLine.color);
     record["fault"] = outcome.fault ? Record(*outcome.fault) : Record(nullptr);
     record["warnings"] = outcome.warnings;
+    const SlotExtras& extras = result.extras;
+    if (extras.heatUp) record["heatUp"] = HeatUpRecord(*extras.heatUp);
+    if (extras.seek) record["seek"] = SeekRecord(*extras.seek, options);
+    if (extras.continuousOutput) record["continuousOutput"] = ContinuousOutputRecord(*extras.continuousOutput);
     return record;
 }
 
 std::string Dump(const Record& value, int indent = -1) {
     return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The options' results as flat cells: the heat-up without its curve.
+Record CsvRecord(const SlotResult& result, const CalcOptions& options) {
+    Record record = SlotRecord(result, options);
+    auto flatten = [&](const char* key, const char* prefix) {
+        if (!record.contains(key)) return;
+        const Record nested = record[key];
+        record.erase(key);
+        for (const auto& [name, value] : nested.items()) {
+            if (value.is_array()) continue;
+            std::string column = prefix;
+            column += static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            column += name.substr(1);
+            record[column] = value;
+        }
+    };
+    flatten("heatUp", "heatUp");
+    flatten("seek", "seek");
+    flatten("continuousOutput", "continuousOutput");
+    return record;
 }
 
 std::string CsvCell(const Record& value) {
@@ -63,15 +115,25 @@ std::string CsvCell(const Record& value) {
 
 }  // namespace
 
-std::string JsonText(const std::vector<SlotResult>& results) {
+std::string JsonText(const std::vector<SlotResult>& results, const CalcOptions& options) {
     Record list = Record::array();
-    for (const auto& result : results) list.push_back(SlotRecord(result));
+    for (const auto& result : results) list.push_back(SlotRecord(result, options));
     return Dump(list, 2) + "\n";
 }
 
-std::string CsvText(const std::vector<SlotResult>& results) {
-    // The header comes from the record layout, so it is there even for an empty project.
-    const Record layout = SlotRecord({0, HeatExchanger{}, CalcOutcome{}});
+std::string CsvText(const std::vector<SlotResult>& results, const CalcOptions& options) {
+    // The header comes from the record layout, so it is there even for an empty project; the
+    // options' columns are the union of those of every slot (an error has fewer).
+    SlotExtras asked;
+    if (options.heatUp) asked.heatUp = calc::HeatUp{};
+    if (options.seek && options.vary) asked.seek = calc::SeekAnswer{};
+    if (options.continuousOutput) asked.continuousOutput = calc::ContinuousOutput{};
+    Record layout = CsvRecord({0, HeatExchanger{}, CalcOutcome{}, asked}, options);
+    for (const auto& result : results) {
+        const Record record = CsvRecord(result, options);
+        for (const auto& [name, value] : record.items())
+            if (!layout.contains(name)) layout[name] = nullptr;
+    }
     std::string text;
     for (const auto& [name, value] : layout.items()) {
         if (!text.empty()) text += ',';
@@ -79,11 +141,13 @@ std::string CsvText(const std::vector<SlotResult>& results) {
     }
     text += "\r\n";
     for (const auto& result : results) {
-        const Record record = SlotRecord(result);
+        const Record record = CsvRecord(result, options);
         std::string line;
-        for (const auto& [name, value] : record.items()) {
-            if (!line.empty()) line += ',';
-            line += CsvCell(value);
+        bool first = true;
+        for (const auto& [name, unused] : layout.items()) {
+            if (!first) line += ',';
+            first = false;
+            if (record.contains(name)) line += CsvCell(record[name]);
         }
         text += line + "\r\n";
     }

@@ -1,6 +1,7 @@
 // The default output: one aligned line per heat exchanger with the figures an engineer reads
 // first, and the messages of its calculation.
 #include <algorithm>
+#include <cmath>
 
 #include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
@@ -53,9 +54,41 @@ std::string Warnings(const CalcOutcome& outcome) {
     return list.empty() ? "-" : list;
 }
 
+std::string Decimal(double value, int decimals) {
+    return PlainTextDouble(std::round(value * std::pow(10, decimals)) / std::pow(10, decimals), ',');
+}
+
+std::string HeatUpColumns(const SlotResult& result) {
+    const auto& heatUp = result.extras.heatUp;
+    if (!heatUp || heatUp->error) return Joined({PadRight("", 16), "-", PadRight("", 14), "-"});
+    return Column(static_cast<Single>(heatUp->minutes), 17, 1) + Column(static_cast<Single>(heatUp->energyKWh), 15, 2);
+}
+
+// Lines below a slot for the goal seek and the continuous output.
+std::string OptionLines(const SlotResult& result, const CalcOptions& options) {
+    std::string lines;
+    if (const auto& heatUp = result.extras.heatUp; heatUp && heatUp->error)
+        lines += Joined({"     Aufheizung: ", *heatUp->error, "\n"});
+    if (const auto& seek = result.extras.seek) {
+        lines += Joined({"     Zielwertsuche ", SeekResultName(options.seek->result), " = ", Decimal(options.seek->target, 4),
+                         " ", calc::ResultUnit(options.seek->result), " mit ", SeekInputName(*options.vary), ": "});
+        if (seek->found || seek->achieved != 0)
+            lines += Joined({Decimal(seek->value, 4), " (erreicht ", Decimal(seek->achieved, 4), ") "});
+        lines += Joined({seek->reason, "\n"});
+    }
+    if (const auto& output = result.extras.continuousOutput) {
+        if (output->error)
+            lines += Joined({"     Dauerleistung 80/10/45 °C: ", *output->error, "\n"});
+        else
+            lines += Joined({"     Dauerleistung 80/10/45 °C: ", Decimal(output->kW, 2), " kW, ",
+                             Decimal(output->litresPerHour, 0), " l/h\n"});
+    }
+    return lines;
+}
+
 }  // namespace
 
-std::string TextTable(const std::vector<SlotResult>& results) {
+std::string TextTable(const std::vector<SlotResult>& results, const CalcOptions& options) {
     std::size_t designationWidth = 12;
     std::size_t warningsWidth = 9;
     for (const auto& result : results) {
@@ -63,15 +96,17 @@ std::string TextTable(const std::vector<SlotResult>& results) {
         warningsWidth = std::max(warningsWidth, CharacterCount(Warnings(result.outcome)));
     }
     std::string text = " Nr  Status         " + PadRight("Bezeichnung", designationWidth) +
-                       "  Phi [kW]  dp [kPa]  T1,aus [°C]  T2,aus [°C]  qm,1 [kg/h]  qm,2 [kg/h]  " +
-                       PadRight("Warnungen", warningsWidth) + "  Meldungen\n";
+                       "  Phi [kW]  dp [kPa]  T1,aus [°C]  T2,aus [°C]  qm,1 [kg/h]  qm,2 [kg/h]" +
+                       (options.heatUp ? "  Aufheizen [min]  Energie [kWh]" : "") + "  " + PadRight("Warnungen", warningsWidth) +
+                       "  Meldungen\n";
     for (const auto& result : results) {
         const HeatExchanger& hx = result.hx;
         text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(hx.Status == kTrue ? "OK" : "unvollständig", 13) +
                 "  " + PadRight(hx.Tsbez, designationWidth) + Column(hx.Phi / 1000, 10, 2) +
                 Column(hx.Dp / 1000, 10, 2) + Column(hx.T12, 13, 2) + Column(hx.T22, 13, 2) +
-                Column(hx.Qm1 * 3600, 13, 1) + Column(hx.Qm2 * 3600, 13, 1) + "  " +
-                PadRight(Warnings(result.outcome), warningsWidth) + "  " + Messages(result.outcome) + "\n";
+                Column(hx.Qm1 * 3600, 13, 1) + Column(hx.Qm2 * 3600, 13, 1) +
+                (options.heatUp ? HeatUpColumns(result) : "") + "  " + PadRight(Warnings(result.outcome), warningsWidth) +
+                "  " + Messages(result.outcome) + "\n" + OptionLines(result, options);
     }
     return text;
 }
