@@ -14,6 +14,7 @@
 #include "ui/common/window_registry.h"
 #include "ui/config/config_window.h"
 #include "ui/design/design_window.h"
+#include "ui/heat_up/heat_up_window.h"
 #include "ui/help/help_window.h"
 #include "ui/help/picture_window.h"
 #include "ui/main/main_window.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
                        [&] { return new kalu::ui::DesignWindow(project, session, dialogs, windows, directory); });
     windows.SetFactory(kalu::ui::WindowKind::Overview,
                        [&] { return new kalu::ui::OverviewWindow(project, session, dialogs, windows, directory); });
+    windows.SetFactory(kalu::ui::WindowKind::HeatUp,
+                       [&] { return new kalu::ui::HeatUpWindow(project, session, dialogs, windows, directory); });
     windows.SetFactory(kalu::ui::WindowKind::Picture, [&] { return new kalu::ui::PictureWindow(project, session, dialogs); });
 
     kalu::ui::MainWindow window(project, session, dialogs, windows, directory);

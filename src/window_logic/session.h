@@ -19,8 +19,12 @@ struct WindowSettings {
 struct Session {
     // The slot chosen in the overview; the design window shows it when it is next activated.
     Int16 SelectedWt = 0;
+    // The slot the heat-up window is opened for; set by the window or menu that opens it.
+    Int16 HeatUpWt = 0;
     // The help text or picture asked for last; the help and picture windows show it.
     std::string HelpFile;
+    // The line the help viewer shows first when it loads; "" for the top. Taken once.
+    std::string HelpSection;
     WindowSettings windows;
 };
 

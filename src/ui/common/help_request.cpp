@@ -7,9 +7,10 @@
 namespace kalu::ui {
 
 void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& programDirectory,
-                  const std::string& fileName) {
+                  const std::string& fileName, const std::string& section) {
     const std::string path = JoinPath(programDirectory, fileName);
-    if (session.HelpFile != path) windows.Unload(WindowKind::Help);
+    if (session.HelpFile != path || !section.empty()) windows.Unload(WindowKind::Help);
+    session.HelpSection = section;
     session.HelpFile = path;
     windows.Show(WindowKind::Help);
 }

@@ -37,8 +37,8 @@ void WindowRegistry::Unload(WindowKind kind) {
 }
 
 void WindowRegistry::UnloadChildren() {
-    for (WindowKind kind : {WindowKind::Configuration, WindowKind::Help, WindowKind::Picture, WindowKind::Overview,
-                            WindowKind::Design})
+    for (WindowKind kind : {WindowKind::Configuration, WindowKind::Help, WindowKind::Picture, WindowKind::HeatUp,
+                            WindowKind::Overview, WindowKind::Design})
         Unload(kind);
 }
 

@@ -9,7 +9,7 @@ namespace kalu::ui {
 
 // The secondary windows, in the order in which closing them all unloads them. Picture shows a
 // picture file chosen in the manual menu.
-enum class WindowKind { Configuration = 0, Help, Picture, Overview, Design };
+enum class WindowKind { Configuration = 0, Help, Picture, HeatUp, Overview, Design };
 
 // Loads each secondary window on its first showing and forgets it when it closes, so the next
 // showing loads it anew. Windows close themselves (Esc, close box) or are unloaded here.
@@ -27,8 +27,8 @@ public:
     QWidget* Loaded(WindowKind kind) const;
     void Unload(WindowKind kind);
 
-    // Unloads the configuration window, the help viewer, the picture, the overview and the design
-    // window.
+    // Unloads the configuration window, the help viewer, the picture, the heat-up window, the
+    // overview and the design window.
     void UnloadChildren();
 
 private:
@@ -36,7 +36,7 @@ private:
         Factory factory;
         QPointer<QWidget> window;
     };
-    std::array<Entry, 5> entries_;
+    std::array<Entry, 6> entries_;
 };
 
 }  // namespace kalu::ui

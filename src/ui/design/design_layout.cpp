@@ -143,6 +143,7 @@ void DesignWindow::BuildControls() {
 
     cmdDetails_ = Button(client(), "cmdDetails", QStringLiteral("Details"), 480, 9720, 1815);
     cmdPrint_ = Button(client(), "cmdPrint", QStringLiteral("&Drucken..."), 9600, 9720, 1815);
+    cmdHeatUp_ = Button(client(), "cmdHeatUp", QStringLiteral("Au&fheizen..."), 7560, 9720, 1815);
     cmdPrev_ = Button(client(), "cmdPrev", QStringLiteral("<"), 480, 1080, 255);
     cmdVerz_ = Button(client(), "cmdVerz", QStringLiteral("^"), 720, 1080, 255);
     cmdNext_ = Button(client(), "cmdNext", QStringLiteral(">"), 960, 1080, 255);
@@ -153,7 +154,7 @@ void DesignWindow::BuildControls() {
 
     QWidget* order[] = {txtTsbez_, cboCalc_, txtAetot_, txtPar_, txtDia_, txtDe_, cboMaterial_, cboFluid1_,
                         cboFluid2_, txtT11_, txtT22_, txtT12_, txtT21_, txtFh2_, txtQm1_, txtQm2_, txtVtot_,
-                        cmdDetails_, cmdPrint_, cmdPrev_, cmdVerz_, cmdNext_};
+                        cmdDetails_, cmdHeatUp_, cmdPrint_, cmdPrev_, cmdVerz_, cmdNext_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     txtR_ = Box(client(), "txtR", 480, 750, 735);

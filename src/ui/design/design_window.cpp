@@ -109,6 +109,10 @@ void DesignWindow::ConnectInputs() {
         ShowView();
     });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { PrintWindowImage(*client(), dialogs_); });
+    connect(cmdHeatUp_, &QPushButton::clicked, this, [this] {
+        session_.HeatUpWt = form_.currentSlot();
+        windows_.Show(WindowKind::HeatUp);
+    });
 }
 
 std::optional<DesignInput> DesignWindow::InputOf(const QWidget* widget) const {

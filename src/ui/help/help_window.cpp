@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -83,6 +85,18 @@ bool HelpWindow::Load() {
         return false;
     }
     txtHlp_->setPlainText(Q(help_.display));
+    if (!session_.HelpSection.empty()) {
+        const QTextCursor found = txtHlp_->document()->find(Q(session_.HelpSection));
+        session_.HelpSection.clear();
+        if (!found.isNull()) {
+            // To the end first, so the found line comes to the top.
+            txtHlp_->moveCursor(QTextCursor::End);
+            QTextCursor start = found;
+            start.movePosition(QTextCursor::StartOfBlock);
+            txtHlp_->setTextCursor(start);
+            txtHlp_->ensureCursorVisible();
+        }
+    }
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include "ui/common/help_request.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
+#include "ui/design/design_window.h"
+#include "window_logic/heat_up_form.h"
 #include "ui/main/main_background.h"
 
 namespace kalu::ui {
@@ -121,6 +123,11 @@ void MainWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
     add(bar, "mnuStraenge", QStringLiteral("&Uebersicht"), QKeySequence(), [this] { windows_.Show(WindowKind::Overview); });
     add(bar, "mnuAuslegung", QStringLiteral("&Auslegung"), QKeySequence(), [this] { windows_.Show(WindowKind::Design); });
+    add(bar, "mnuAufheizung", QStringLiteral("Au&fheizung"), QKeySequence(), [this] {
+        const auto* design = qobject_cast<const DesignWindow*>(windows_.Loaded(WindowKind::Design));
+        session_.HeatUpWt = logic::HeatUpSlot(design ? design->currentSlot() : 0, session_.SelectedWt);
+        windows_.Show(WindowKind::HeatUp);
+    });
     add(bar, "mnuBenutz", QStringLiteral("&Konfigurieren"), QKeySequence(),
         [this] { windows_.Show(WindowKind::Configuration); });
     add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, session_, dialogs_, windows_, programDirectory_); });

@@ -1,0 +1,391 @@
+#include "ui/heat_up/heat_up_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "model/file_error.h"
+#include "model/file_save.h"
+#include "model/join_path.h"
+#include "model/text_codec.h"
+#include "ui/common/designed_font.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/help_request.h"
+#include "ui/common/locale_number.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/widget_colors.h"
+#include "ui/common/window_registry.h"
+#include "window_logic/caption.h"
+
+namespace kalu::ui {
+
+namespace {
+
+inline constexpr const char* kHeatUpHelpSection = "AUFHEIZUNG";
+inline constexpr const char* kCsvFilter = "CSV-Dateien  *.csv|*.csv";
+// Above this the time axis counts hours.
+inline constexpr double kMinutesAxisLimit = 180;
+
+QColor StoreColor() { return QColor(0, 0, 192); }
+QColor DutyColor() { return QColor(192, 0, 0); }
+QColor MessageColor() { return QColor(255, 160, 160); }
+
+QFont TextFont(bool bold = false) { return DesignedFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+
+QLabel* Label(const QString& text, QWidget* parent, const char* name = nullptr) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(TextFont());
+    if (name) label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLineEdit* NumberBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(TextFont());
+    box->setMaximumWidth(90);
+    return box;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent, const char* name) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(DesignedFont(QStringLiteral("Calibri"), 9.75));
+    return button;
+}
+
+void MarkRefused(QLineEdit* box, bool refused) {
+    SetRoleColor(box, QPalette::Base, refused ? MessageColor() : QColor(Qt::white));
+}
+
+// Round steps for an axis: 1, 2 or 5 times a power of ten, about five of them over the span.
+double NiceStep(double span) {
+    if (!(span > 0)) return 1;
+    const double raw = span / 5;
+    const double power = std::pow(10, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (raw <= factor * power) return factor * power;
+    return 10 * power;
+}
+
+void SetNiceRange(QValueAxis* axis, double low, double high) {
+    if (!(high > low)) high = low + 1;
+    const double step = NiceStep(high - low);
+    const double from = std::floor(low / step) * step, to = std::ceil(high / step) * step;
+    axis->setRange(from, to);
+    axis->setTickCount(static_cast<int>(std::lround((to - from) / step)) + 1);
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step)));
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+}
+
+}  // namespace
+
+HeatUpWindow::HeatUpWindow(Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
+                           std::string programDirectory)
+    : project_(project),
+      session_(session),
+      dialogs_(dialogs),
+      windows_(windows),
+      programDirectory_(std::move(programDirectory)),
+      form_(project, session, DecimalSeparator()) {
+    setObjectName(QStringLiteral("frmAufheizung"));
+    BuildControls();
+    resize(860, 720);
+}
+
+HeatUpWindow::~HeatUpWindow() { DetachControls(); }
+
+void HeatUpWindow::BuildControls() {
+    auto* outer = new QVBoxLayout(client());
+    lblSlot_ = Label(QString(), client(), "lblSlot");
+    lblSlot_->setFont(TextFont(true));
+    lblDesign_ = Label(QString(), client(), "lblDesign");
+    outer->addWidget(lblSlot_);
+    outer->addWidget(lblDesign_);
+
+    auto* inputs = new QHBoxLayout;
+    txtFrom_ = NumberBox(client(), "txtFrom");
+    txtTo_ = NumberBox(client(), "txtTo");
+    lblTime_ = Label(QString(), client(), "lblTime");
+    lblEnergy_ = Label(QString(), client(), "lblEnergy");
+    lblMean_ = Label(QString(), client(), "lblMean");
+    for (QLabel* result : {lblTime_, lblEnergy_, lblMean_}) result->setFont(TextFont(true));
+    inputs->addWidget(Label(QStringLiteral("Start [°C]"), client()));
+    inputs->addWidget(txtFrom_);
+    inputs->addWidget(Label(QStringLiteral("Ende [°C]"), client()));
+    inputs->addWidget(txtTo_);
+    inputs->addSpacing(24);
+    inputs->addWidget(Label(QStringLiteral("Aufheizzeit:"), client()));
+    inputs->addWidget(lblTime_);
+    inputs->addSpacing(12);
+    inputs->addWidget(Label(QStringLiteral("Energie:"), client()));
+    inputs->addWidget(lblEnergy_);
+    inputs->addSpacing(12);
+    inputs->addWidget(Label(QStringLiteral("mittlere Leistung:"), client()));
+    inputs->addWidget(lblMean_);
+    inputs->addStretch();
+    outer->addLayout(inputs);
+
+    lblMessage_ = Label(QString(), client(), "lblMessage");
+    lblMessage_->setWordWrap(true);
+    outer->addWidget(lblMessage_);
+
+    BuildChart();
+    outer->addWidget(chartView_, 1);
+
+    auto* seekBox = new QGroupBox(QStringLiteral("Zielwertsuche"), client());
+    seekBox->setFont(TextFont());
+    auto* seek = new QGridLayout(seekBox);
+    cboResult_ = new QComboBox(seekBox);
+    cboResult_->setObjectName(QStringLiteral("cboResult"));
+    for (const std::string& label : logic::SeekResultLabels()) cboResult_->addItem(Q(label));
+    txtTarget_ = NumberBox(seekBox, "txtTarget");
+    cboInput_ = new QComboBox(seekBox);
+    cboInput_->setObjectName(QStringLiteral("cboInput"));
+    for (const std::string& label : logic::SeekInputLabels()) cboInput_->addItem(Q(label));
+    cmdSeek_ = Button(QStringLiteral("&Berechnen"), seekBox, "cmdSeek");
+    cmdTake_ = Button(QStringLiteral("Ü&bernehmen"), seekBox, "cmdTake");
+    lblSeek_ = Label(QString(), seekBox, "lblSeek");
+    lblSeek_->setWordWrap(true);
+    seek->addWidget(Label(QStringLiteral("Ergebnis"), seekBox), 0, 0);
+    seek->addWidget(cboResult_, 0, 1);
+    seek->addWidget(Label(QStringLiteral("Zielwert"), seekBox), 0, 2);
+    seek->addWidget(txtTarget_, 0, 3);
+    seek->addWidget(Label(QStringLiteral("ändern"), seekBox), 0, 4);
+    seek->addWidget(cboInput_, 0, 5);
+    seek->addWidget(cmdSeek_, 0, 6);
+    seek->addWidget(cmdTake_, 0, 7);
+    seek->addWidget(lblSeek_, 1, 0, 1, 8);
+    seek->setColumnStretch(8, 1);
+    outer->addWidget(seekBox);
+
+    auto* continuous = new QHBoxLayout;
+    cmdContinuous_ = Button(QStringLiteral("&Dauerleistung 80/10/45 °C"), client(), "cmdContinuous");
+    cmdContinuous_->setMinimumWidth(cmdContinuous_->sizeHint().width() + 16);
+    lblContinuous_ = Label(QString(), client(), "lblContinuous");
+    continuous->addWidget(cmdContinuous_);
+    continuous->addWidget(lblContinuous_, 1);
+    outer->addLayout(continuous);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Label(QStringLiteral("F1 = Hilfe"), client(), "lblHlz"));
+    bottom->addStretch();
+    cmdCsv_ = Button(QStringLiteral("&CSV speichern..."), client(), "cmdCsv");
+    cmdPrint_ = Button(QStringLiteral("Dr&ucken..."), client(), "cmdPrint");
+    bottom->addWidget(cmdCsv_);
+    bottom->addWidget(cmdPrint_);
+    outer->addLayout(bottom);
+
+    connect(txtFrom_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_.Type(logic::HeatUpBox::From, U(text));
+        ShowView();
+    });
+    connect(txtTo_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_.Type(logic::HeatUpBox::To, U(text));
+        ShowView();
+    });
+    connect(txtTarget_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_.Type(logic::HeatUpBox::Target, U(text));
+        ShowView();
+    });
+    connect(cboResult_, &QComboBox::activated, this, [this](int position) {
+        form_.ChooseSeekResult(position);
+        ShowView();
+    });
+    connect(cboInput_, &QComboBox::activated, this, [this](int position) {
+        form_.ChooseSeekInput(position);
+        ShowView();
+    });
+    connect(cmdSeek_, &QPushButton::clicked, this, [this] {
+        form_.Seek();
+        ShowView();
+    });
+    connect(cmdTake_, &QPushButton::clicked, this, [this] {
+        form_.Take();
+        ShowView();
+    });
+    connect(cmdContinuous_, &QPushButton::clicked, this, [this] {
+        form_.ShowContinuousOutput();
+        ShowView();
+    });
+    connect(cmdPrint_, &QPushButton::clicked, this, &HeatUpWindow::Print);
+    connect(cmdCsv_, &QPushButton::clicked, this, &HeatUpWindow::SaveCsv);
+}
+
+void HeatUpWindow::BuildChart() {
+    chart_ = new QChart;
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setBackgroundRoundness(0);
+    storeSeries_ = new QLineSeries;
+    storeSeries_->setName(QStringLiteral("Speichertemperatur [°C]"));
+    storeSeries_->setPen(QPen(StoreColor(), 2));
+    dutySeries_ = new QLineSeries;
+    dutySeries_->setName(QStringLiteral("Leistung der Heizfläche [kW]"));
+    dutySeries_->setPen(QPen(DutyColor(), 2));
+    chart_->addSeries(storeSeries_);
+    chart_->addSeries(dutySeries_);
+
+    timeAxis_ = new QValueAxis;
+    storeAxis_ = new QValueAxis;
+    dutyAxis_ = new QValueAxis;
+    storeAxis_->setTitleText(QStringLiteral("Speicher [°C]"));
+    storeAxis_->setTitleBrush(StoreColor());
+    dutyAxis_->setTitleText(QStringLiteral("Leistung [kW]"));
+    dutyAxis_->setTitleBrush(DutyColor());
+    chart_->addAxis(timeAxis_, Qt::AlignBottom);
+    chart_->addAxis(storeAxis_, Qt::AlignLeft);
+    chart_->addAxis(dutyAxis_, Qt::AlignRight);
+    storeSeries_->attachAxis(timeAxis_);
+    storeSeries_->attachAxis(storeAxis_);
+    dutySeries_->attachAxis(timeAxis_);
+    dutySeries_->attachAxis(dutyAxis_);
+
+    chartView_ = new QChartView(chart_, client());
+    chartView_->setObjectName(QStringLiteral("chartHeatUp"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(560, 300);
+}
+
+bool HeatUpWindow::PreviewKey(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
+    ShowHelpFile(session_, windows_, programDirectory_, kHeatExchangerHelpFile, kHeatUpHelpSection);
+    return true;
+}
+
+void HeatUpWindow::Activated() {
+    form_.Activate();
+    ShowView();
+}
+
+void HeatUpWindow::ShowView() {
+    const logic::HeatUpView& view = form_.view();
+    setWindowTitle(Q(view.title));
+    lblSlot_->setText(Q(view.slotText));
+    lblDesign_->setText(Q(view.designPoint));
+    auto setText = [](QLineEdit* box, const std::string& text) {
+        if (box->text() != Q(text)) box->setText(Q(text));
+    };
+    setText(txtFrom_, view.fromText);
+    setText(txtTo_, view.toText);
+    setText(txtTarget_, view.targetText);
+    MarkRefused(txtFrom_, view.fromRefused);
+    MarkRefused(txtTo_, view.toRefused);
+    MarkRefused(txtTarget_, view.targetRefused);
+    lblTime_->setText(Q(view.time.empty() ? "-" : view.time));
+    lblEnergy_->setText(Q(view.energy.empty() ? "-" : view.energy));
+    lblMean_->setText(Q(view.meanDuty.empty() ? "-" : view.meanDuty));
+    lblMessage_->setText(Q(view.message));
+    lblMessage_->setVisible(!view.message.empty());
+    lblMessage_->setAutoFillBackground(!view.message.empty());
+    PaintBackground(lblMessage_, MessageColor());
+    cboResult_->setCurrentIndex(view.seekResult);
+    cboInput_->setCurrentIndex(view.seekInput);
+    lblSeek_->setText(Q(view.seekAnswer));
+    cmdTake_->setEnabled(view.canTake);
+    lblContinuous_->setText(Q(view.continuousOutput));
+    if (drawn_ != view.redraws) {
+        drawn_ = view.redraws;
+        DrawChart();
+    }
+}
+
+void HeatUpWindow::DrawChart() {
+    const auto& curve = form_.view().curve;
+    const bool hours = !curve.empty() && curve.back().minutes > kMinutesAxisLimit;
+    const double perUnit = hours ? 60 : 1;
+    QList<QPointF> store, duty;
+    store.reserve(static_cast<qsizetype>(curve.size()));
+    duty.reserve(static_cast<qsizetype>(curve.size()));
+    double lowT = 0, highT = 0, lowPhi = 0, highPhi = 0;
+    for (const calc::HeatUpPoint& point : curve) {
+        store.append(QPointF(point.minutes / perUnit, point.store));
+        duty.append(QPointF(point.minutes / perUnit, point.phi / 1000));
+        if (store.size() == 1) lowT = highT = point.store, lowPhi = highPhi = point.phi / 1000;
+        lowT = std::min(lowT, point.store), highT = std::max(highT, point.store);
+        lowPhi = std::min(lowPhi, point.phi / 1000), highPhi = std::max(highPhi, point.phi / 1000);
+    }
+    storeSeries_->replace(store);
+    dutySeries_->replace(duty);
+    timeAxis_->setTitleText(hours ? QStringLiteral("Zeit [h]") : QStringLiteral("Zeit [min]"));
+    if (curve.empty()) {
+        chart_->setTitle(QString());
+        return;
+    }
+    SetNiceRange(timeAxis_, 0, curve.back().minutes / perUnit);
+    SetNiceRange(storeAxis_, lowT, highT);
+    SetNiceRange(dutyAxis_, std::min(0.0, lowPhi), std::max(0.0, highPhi));
+}
+
+void HeatUpWindow::PaintReport(QPainter& painter, const QRectF& page) {
+    const logic::HeatUpView& view = form_.view();
+    QFont heading = TextFont(true);
+    heading.setPointSizeF(12);
+    painter.setFont(heading);
+    const double line = painter.fontMetrics().height() * 1.4;
+    double y = page.top();
+    auto write = [&](const std::string& text) {
+        painter.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter, Q(text));
+        y += line;
+    };
+    write(logic::Caption(project_, "Aufheizung", project_.ProjectName));
+    painter.setFont(TextFont());
+    write(view.slotText);
+    write(view.designPoint);
+    write("Start " + view.fromText + " °C,  Ende " + view.toText + " °C");
+    if (view.message.empty())
+        write("Aufheizzeit " + view.time + ",  Energie " + view.energy + ",  mittlere Leistung " + view.meanDuty);
+    else
+        write(view.message);
+    if (!view.continuousOutput.empty()) write(view.continuousOutput);
+    y += line / 2;
+    // The chart as vector graphics at the printer's resolution, in the proportions it has on screen.
+    const QRectF source = chart_->sceneBoundingRect();
+    const double width = page.width();
+    const double height = std::min(page.bottom() - y, width * source.height() / source.width());
+    chartView_->scene()->render(&painter, QRectF(page.left(), y, width, height), source);
+}
+
+void HeatUpWindow::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogs_.ChoosePrinter(printer)) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    // The painter's origin is the top left corner of the printable area.
+    const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
+    PaintReport(painter, QRectF(QPointF(0, 0), printable.size()));
+    painter.end();
+}
+
+void HeatUpWindow::SaveCsv() {
+    const std::string& saved = project_.file.ProjectPath;
+    const std::string folder = saved.empty() ? project_.DataPath : saved.substr(0, saved.find_last_of('/') + 1);
+    const std::string name = (project_.ProjectName.empty() ? std::string("Aufheizung") : project_.ProjectName + "_Aufheizung") + ".csv";
+    const auto chosen = dialogs_.SaveFile({Q(logic::Caption(project_, "CSV speichern")),
+                                           Q(folder.empty() ? name : JoinPath(folder, name)), Q(kCsvFilter),
+                                           4 | kAskBeforeReplacing});
+    if (!chosen) return;
+    try {
+        SaveFileBytes(U(*chosen), EncodeFileText(form_.CurveCsv()));
+    } catch (const FileError& error) {
+        dialogs_.ShowMessage(Q(error.Message(kSaveFailure)));
+    }
+}
+
+}  // namespace kalu::ui

@@ -1,0 +1,229 @@
+#include "window_logic/heat_up_form.h"
+
+#include <charconv>
+#include <cmath>
+#include <tuple>
+
+#include "calc/continuous_output.h"
+#include "calc/ncalc.h"
+#include "model/joined.h"
+#include "model/typed_number.h"
+#include "window_logic/caption.h"
+
+namespace kalu::logic {
+
+namespace {
+
+inline constexpr double kColdWater = 10;
+inline constexpr double kWarmStore = 60;
+
+const char* ResultLabel(calc::SeekResult result) {
+    switch (result) {
+        case calc::SeekResult::Phi: return "Phi [W]";
+        case calc::SeekResult::T12: return "T1,out [°C]";
+        case calc::SeekResult::T22: return "T2,out [°C]";
+        case calc::SeekResult::Dp: return "dp [Pa]";
+        case calc::SeekResult::HeatUpMinutes: return "Aufheizzeit [min]";
+    }
+    return "";
+}
+
+const char* InputName(calc::SeekInput input) {
+    switch (input) {
+        case calc::SeekInput::Aetot: return "Ae,tot";
+        case calc::SeekInput::Qm1h: return "qm,1";
+        case calc::SeekInput::Qm2h: return "qm,2";
+        case calc::SeekInput::T11: return "T1,in";
+    }
+    return "";
+}
+
+const char* InputUnit(calc::SeekInput input) {
+    switch (input) {
+        case calc::SeekInput::Aetot: return "m2";
+        case calc::SeekInput::Qm1h:
+        case calc::SeekInput::Qm2h: return "kg/h";
+        case calc::SeekInput::T11: return "°C";
+    }
+    return "";
+}
+
+std::string Fixed(double value, int decimals, char separator) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    std::string result(text, end);
+    if (result.find_first_not_of("-0.") == std::string::npos && result.front() == '-') result.erase(0, 1);
+    for (char& c : result)
+        if (c == '.') c = separator;
+    return result;
+}
+
+// "h:mm", rounded to the minute.
+std::string HoursAndMinutes(double minutes) {
+    const long whole = std::lround(minutes);
+    const long m = whole % 60;
+    return Joined({std::to_string(whole / 60), m < 10 ? ":0" : ":", std::to_string(m)});
+}
+
+}  // namespace
+
+Int16 HeatUpSlot(Int16 designSlot, Int16 chosenSlot) {
+    if (designSlot >= 1 && designSlot <= kMaxSlot) return designSlot;
+    if (chosenSlot >= 1 && chosenSlot <= kMaxSlot) return chosenSlot;
+    return 1;
+}
+
+std::pair<double, double> DefaultHeatUpRange(const HeatExchanger& hx) {
+    const double inlet = hx.T11;
+    const double direction = inlet > kColdWater ? 1 : -1;
+    if ((kWarmStore - kColdWater) * direction > 0 && (inlet - kWarmStore) * direction >= 1)
+        return {kColdWater, kWarmStore};
+    return {kColdWater, std::round(kColdWater + 0.8 * (inlet - kColdWater))};
+}
+
+std::vector<std::string> SeekResultLabels() {
+    std::vector<std::string> labels;
+    for (calc::SeekResult result : kSeekResultOrder) labels.emplace_back(ResultLabel(result));
+    return labels;
+}
+
+std::vector<std::string> SeekInputLabels() {
+    std::vector<std::string> labels;
+    for (calc::SeekInput input : kSeekInputOrder) labels.push_back(Joined({InputName(input), " [", InputUnit(input), "]"}));
+    return labels;
+}
+
+HeatUpForm::HeatUpForm(Project& project, Session& session, char decimalSeparator)
+    : project_(project), session_(session), separator_(decimalSeparator) {}
+
+HeatExchanger& HeatUpForm::Slot() { return project_.slots[static_cast<std::size_t>(slot_)]; }
+
+std::string HeatUpForm::Number(double value, int decimals) const { return Fixed(value, decimals, separator_); }
+
+void HeatUpForm::Activate() {
+    const Int16 wanted = HeatUpSlot(session_.HeatUpWt, 0);
+    if (wanted != slot_) {
+        slot_ = wanted;
+        std::tie(from_, to_) = DefaultHeatUpRange(Slot());
+        view_.fromText = Number(from_, 1);
+        view_.toText = Number(to_, 1);
+        view_.fromRefused = view_.toRefused = false;
+        answer_.reset();
+    }
+    view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
+    view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
+    Recalculate();
+}
+
+void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
+    const std::optional<double> value = ReadTypedNumber(text);
+    const bool taken = value && std::isfinite(*value);
+    switch (box) {
+        case HeatUpBox::From:
+            view_.fromText = text;
+            view_.fromRefused = !taken;
+            if (taken) from_ = *value;
+            break;
+        case HeatUpBox::To:
+            view_.toText = text;
+            view_.toRefused = !taken;
+            if (taken) to_ = *value;
+            break;
+        case HeatUpBox::Target:
+            view_.targetText = text;
+            view_.targetRefused = !taken;
+            target_ = taken ? value : std::nullopt;
+            return;
+    }
+    if (taken) Recalculate();
+    else view_.message = Joined({"Eingabe nicht lesbar: ", box == HeatUpBox::From ? "Start" : "Ende"});
+}
+
+void HeatUpForm::Recalculate() {
+    heatUp_ = calc::HeatUpOf(Slot(), project_, from_, to_);
+    const calc::DesignPoint& design = heatUp_.design;
+    if (design.qm1 > 0)
+        view_.designPoint = Joined({"Auslegung:  Phi = ", Number(design.phi / 1000, 2), " kW,  T1,in = ", Number(design.t11, 1),
+                                    " °C,  T1,out = ", Number(design.t12, 1), " °C,  qm,1 = ", Number(design.qm1 * 3600, 1),
+                                    " kg/h,  V = ", Number(design.vtot, 3), " m3"});
+    else
+        view_.designPoint = "Auslegung:  -";
+    if (heatUp_.error) {
+        view_.message = *heatUp_.error;
+        view_.time = view_.energy = view_.meanDuty = "";
+    } else {
+        view_.message = view_.fromRefused || view_.toRefused ? view_.message : "";
+        view_.time = Joined({HoursAndMinutes(heatUp_.minutes), " h"});
+        view_.energy = Joined({Number(heatUp_.energyKWh, 2), " kWh"});
+        view_.meanDuty = Joined({Number(heatUp_.meanKW, 2), " kW"});
+    }
+    view_.curve = heatUp_.curve;
+    ++view_.redraws;
+}
+
+void HeatUpForm::ChooseSeekResult(int position) {
+    if (position >= 0 && position < static_cast<int>(std::size(kSeekResultOrder))) view_.seekResult = position;
+    answer_.reset();
+    view_.canTake = false;
+}
+
+void HeatUpForm::ChooseSeekInput(int position) {
+    if (position >= 0 && position < static_cast<int>(std::size(kSeekInputOrder))) view_.seekInput = position;
+    answer_.reset();
+    view_.canTake = false;
+}
+
+void HeatUpForm::Seek() {
+    answer_.reset();
+    view_.canTake = false;
+    if (!target_) {
+        view_.seekAnswer = "Bitte einen Zielwert eingeben.";
+        return;
+    }
+    const calc::SeekResult result = kSeekResultOrder[view_.seekResult];
+    const calc::SeekInput input = kSeekInputOrder[view_.seekInput];
+    answer_ = calc::GoalSeek(Slot(), project_, {result, *target_, input, from_, to_});
+    const std::string reached = Joined({InputName(input), " = ", Number(answer_->value, 4), " ", InputUnit(input),
+                                        "  ergibt  ", Number(answer_->achieved, 2), " ", calc::ResultUnit(result)});
+    if (answer_->found)
+        view_.seekAnswer = Joined({reached, "  (gefunden)"});
+    else if (answer_->achieved != 0)
+        view_.seekAnswer = Joined({answer_->reason, ".  Am nächsten: ", reached});
+    else
+        view_.seekAnswer = answer_->reason;
+    view_.canTake = answer_->found;
+}
+
+void HeatUpForm::Take() {
+    if (!answer_ || !answer_->found) return;
+    calc::SetInput(Slot(), kSeekInputOrder[view_.seekInput], answer_->value);
+    Ncalc(project_, slot_);
+    UpdateSummary(project_);
+    project_.Modified = kTrue;
+    answer_.reset();
+    view_.canTake = false;
+    view_.seekAnswer = "Übernommen.";
+    Recalculate();
+}
+
+void HeatUpForm::ShowContinuousOutput() {
+    const calc::ContinuousOutput output = calc::ContinuousOutputOf(Slot(), project_);
+    const std::string preset = "Dauerleistung (Heizwasser 80 °C, Trinkwasser 10 -> 45 °C):  ";
+    if (output.error)
+        view_.continuousOutput = Joined({preset, *output.error});
+    else
+        view_.continuousOutput = Joined({preset, Number(output.kW, 1), " kW  =  ", Number(output.litresPerHour, 0),
+                                         " l/h  bei qm,1 = ", Number(output.qm1 * 3600, 1), " kg/h"});
+}
+
+std::string HeatUpForm::CurveCsv() const {
+    const bool comma = separator_ == ',';
+    const char* field = comma ? ";" : ",";
+    std::string text = Joined({"Zeit [min]", field, "Speicher [°C]", field, "Phi [W]", field, "T1,out [°C]\r\n"});
+    for (const calc::HeatUpPoint& point : heatUp_.curve)
+        text += Joined({Fixed(point.minutes, 3, separator_), field, Fixed(point.store, 3, separator_), field,
+                        Fixed(point.phi, 1, separator_), field, Fixed(point.t12, 3, separator_), "\r\n"});
+    return text;
+}
+
+}  // namespace kalu::logic

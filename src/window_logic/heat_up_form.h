@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/goal_seek.h"
+#include "calc/heat_up.h"
+#include "model/project.h"
+#include "window_logic/session.h"
+
+namespace kalu::logic {
+
+// The slot the heat-up window shows: the one in the design window, else the one chosen in the
+// overview, else slot 1.
+Int16 HeatUpSlot(Int16 designSlot, Int16 chosenSlot);
+
+// Start and end temperature the window proposes for a slot: the store from 10 °C cold to 60 °C,
+// and where 60 °C does not lie between 10 °C and T1,in, four fifths of the way to T1,in in whole
+// degrees.
+std::pair<double, double> DefaultHeatUpRange(const HeatExchanger& hx);
+
+enum class HeatUpBox { From, To, Target };
+
+// The goal seek's results and inputs in the order of the window's lists.
+inline constexpr calc::SeekResult kSeekResultOrder[] = {calc::SeekResult::Phi, calc::SeekResult::T12,
+                                                       calc::SeekResult::T22, calc::SeekResult::Dp,
+                                                       calc::SeekResult::HeatUpMinutes};
+inline constexpr calc::SeekInput kSeekInputOrder[] = {calc::SeekInput::Aetot, calc::SeekInput::Qm1h,
+                                                     calc::SeekInput::Qm2h, calc::SeekInput::T11};
+std::vector<std::string> SeekResultLabels();
+std::vector<std::string> SeekInputLabels();
+
+struct HeatUpView {
+    std::string title;
+    std::string slotText;     // "WT 3: designation"
+    std::string designPoint;  // the design point the heat-up starts from
+    std::string fromText, toText, targetText;
+    bool fromRefused = false, toRefused = false, targetRefused = false;
+    std::string time, energy, meanDuty;  // "h:mm", kWh, kW; "" without a result
+    std::string message;                 // why there is no curve, or a refused text; "" otherwise
+    std::vector<calc::HeatUpPoint> curve;
+    int seekResult = 0, seekInput = 0;   // list positions
+    std::string seekAnswer;
+    bool canTake = false;
+    std::string continuousOutput;
+    std::string helpLine = "F1 = Hilfe";
+    // Grows with each recalculation; the chart is redrawn only then.
+    unsigned redraws = 0;
+};
+
+// The rules of the heat-up window: the heat-up of one slot's store between two temperatures, a
+// goal seek on the slot, and the continuous output. Nothing changes the slot but "Übernehmen".
+class HeatUpForm {
+public:
+    HeatUpForm(Project& project, Session& session, char decimalSeparator);
+
+    // Shows session.HeatUpWt (or slot 1) calculated anew; runs when the window becomes active.
+    void Activate();
+    // A typed text: a number is taken at once and recalculates; another text is refused.
+    void Type(HeatUpBox box, const std::string& text);
+    void ChooseSeekResult(int position);
+    void ChooseSeekInput(int position);
+    // "Berechnen": the goal seek with the shown target.
+    void Seek();
+    // "Übernehmen": writes the value found into the slot, calculates it and marks the project
+    // modified.
+    void Take();
+    // The continuous-output preset.
+    void ShowContinuousOutput();
+
+    // The curve as CSV: ";" and a decimal comma when the decimal separator is ",", else "," and
+    // ".". A header line with units.
+    std::string CurveCsv() const;
+
+    const HeatUpView& view() const { return view_; }
+    Int16 slot() const { return slot_; }
+    const calc::HeatUp& heatUp() const { return heatUp_; }
+
+private:
+    HeatExchanger& Slot();
+    void Recalculate();
+    std::string Number(double value, int decimals) const;
+
+    Project& project_;
+    Session& session_;
+    char separator_;
+    Int16 slot_ = 0;
+    double from_ = 10, to_ = 60;
+    std::optional<double> target_;
+    std::optional<calc::SeekAnswer> answer_;
+    calc::HeatUp heatUp_;
+    HeatUpView view_;
+};
+
+}  // namespace kalu::logic
