@@ -1,0 +1,161 @@
+// The heat-up window's rules without a widget: which slot it shows, its defaults, typing, a slot
+// without result, the goal seek with taking the value, and the curve as CSV.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/calc_messages.h"
+#include "calc/ncalc.h"
+#include "calc_fixture.h"
+#include "window_logic/heat_up_form.h"
+
+namespace kalu::logic {
+namespace {
+
+TEST(HeatUpSlot, DesignWindowThenOverviewThenFirst) {
+    EXPECT_EQ(HeatUpSlot(3, 5), 3);
+    EXPECT_EQ(HeatUpSlot(0, 5), 5);
+    EXPECT_EQ(HeatUpSlot(0, 0), 1);
+    EXPECT_EQ(HeatUpSlot(0, 51), 1);
+}
+
+TEST(DefaultHeatUpRange, ColdToSixtyOrFourFifthsOfTheWay) {
+    const struct {
+        Single t11;
+        double from, to;
+    } cases[] = {{70, 10, 60}, {61, 10, 60}, {60.5f, 10, 50}, {55, 10, 46}, {5, 10, 6}};
+    for (const auto& c : cases) {
+        HeatExchanger hx;
+        hx.T11 = c.t11;
+        const auto [from, to] = DefaultHeatUpRange(hx);
+        EXPECT_EQ(from, c.from) << c.t11;
+        EXPECT_EQ(to, c.to) << c.t11;
+    }
+}
+
+class HeatUpFormTest : public ::testing::Test {
+protected:
+    HeatUpFormTest() : project(test::ReferenceProject(1)), form(project, session, ',') {
+        project.slots[2] = project.slots[1];
+        project.slots[2].Tsbez = "Zweiter";
+        project.ProjectName = "Probe";
+        project.Titel = "KALU-32";
+        session.HeatUpWt = 2;
+    }
+
+    Project project;
+    Session session;
+    HeatUpForm form;
+};
+
+TEST_F(HeatUpFormTest, ShowsTheSlotWithDefaultsAndRecalculatesWhatIsTyped) {
+    form.Activate();
+    const HeatUpView& view = form.view();
+    EXPECT_EQ(form.slot(), 2);
+    EXPECT_EQ(view.title, "KALU-32      Aufheizung      Probe");
+    EXPECT_EQ(view.slotText, "WT 2:  Zweiter");
+    EXPECT_EQ(view.fromText, "10,0");
+    EXPECT_EQ(view.toText, "60,0");
+    EXPECT_EQ(view.time, "3:35 h");
+    EXPECT_EQ(view.energy, "57,59 kWh");
+    EXPECT_GE(view.curve.size(), 100u);
+    EXPECT_EQ(view.message, "");
+    const double minutes = form.heatUp().minutes;
+    const unsigned redraws = view.redraws;
+
+    form.Type(HeatUpBox::To, "65.5");
+    EXPECT_GT(form.heatUp().minutes, minutes);
+    EXPECT_EQ(form.heatUp().to, 65.5);
+    EXPECT_GT(view.redraws, redraws);
+
+    // A slip keeps the last value and names the box; the next number is taken again.
+    const double longer = form.heatUp().minutes;
+    form.Type(HeatUpBox::To, "65,5x");
+    EXPECT_TRUE(view.toRefused);
+    EXPECT_EQ(view.message, "Eingabe nicht lesbar: Ende");
+    EXPECT_EQ(form.heatUp().minutes, longer);
+    form.Type(HeatUpBox::To, "50");
+    EXPECT_FALSE(view.toRefused);
+    EXPECT_EQ(view.message, "");
+    EXPECT_LT(form.heatUp().minutes, minutes);
+
+    // Past T1,in: the reason, and no curve.
+    form.Type(HeatUpBox::To, "75");
+    EXPECT_EQ(view.message, calc::message::kHeatUpEndNotBetween);
+    EXPECT_TRUE(view.curve.empty());
+    EXPECT_EQ(view.time, "");
+
+    // Activating again keeps what the user typed for the same slot.
+    form.Activate();
+    EXPECT_EQ(view.toText, "75");
+}
+
+TEST_F(HeatUpFormTest, SlotWithoutResultShowsWhy) {
+    project.slots[2].Dia = 30;
+    form.Activate();
+    EXPECT_EQ(form.view().message, std::string(calc::message::kHeatUpNotCalculable) + " Di <-> De ??");
+    EXPECT_TRUE(form.view().curve.empty());
+    EXPECT_EQ(form.view().designPoint, "Auslegung:  -");
+}
+
+TEST_F(HeatUpFormTest, GoalSeekAndTakingTheValue) {
+    form.Activate();
+    form.Seek();
+    EXPECT_EQ(form.view().seekAnswer, "Bitte einen Zielwert eingeben.");
+    EXPECT_FALSE(form.view().canTake);
+
+    form.Type(HeatUpBox::Target, "20000");
+    form.ChooseSeekResult(0);  // Phi
+    form.ChooseSeekInput(0);   // Ae,tot
+    form.Seek();
+    ASSERT_TRUE(form.view().canTake) << form.view().seekAnswer;
+    EXPECT_NE(form.view().seekAnswer.find("(gefunden)"), std::string::npos);
+    EXPECT_EQ(project.slots[2].Aetot, 2) << "seeking leaves the slot alone";
+    EXPECT_EQ(project.Modified, kFalse);
+
+    form.Take();
+    EXPECT_GT(project.slots[2].Aetot, 4);
+    EXPECT_NEAR(project.slots[2].Phi, 20000, 20);
+    EXPECT_EQ(project.slots[2].Status, kTrue);
+    EXPECT_EQ(project.Modified, kTrue);
+    EXPECT_FALSE(form.view().canTake);
+    EXPECT_EQ(form.heatUp().design.phi, project.slots[2].Phi) << "the heat-up follows the taken value";
+
+    // Flows are results when the outlet temperatures are given: nothing to take.
+    project.slots[2] = test::ReferenceProject(0).slots[1];
+    form.ChooseSeekInput(1);  // qm,1
+    form.Seek();
+    EXPECT_EQ(form.view().seekAnswer, calc::message::kSeekInputUnused);
+    EXPECT_FALSE(form.view().canTake);
+}
+
+TEST_F(HeatUpFormTest, ContinuousOutputInKilowattsAndLitres) {
+    form.Activate();
+    form.ShowContinuousOutput();
+    const std::string& text = form.view().continuousOutput;
+    EXPECT_EQ(text.rfind("Dauerleistung (Heizwasser 80 °C, Trinkwasser 10 -> 45 °C):  ", 0), 0u) << text;
+    EXPECT_NE(text.find(" kW  =  "), std::string::npos) << text;
+    EXPECT_NE(text.find(" l/h  bei qm,1 = 720,0 kg/h"), std::string::npos) << text;
+}
+
+TEST_F(HeatUpFormTest, CurveAsCsvInTheUsersNumberFormat) {
+    form.Activate();
+    const std::string german = form.CurveCsv();
+    EXPECT_EQ(german.substr(0, german.find("\r\n")), "Zeit [min];Speicher [°C];Phi [W];T1,out [°C]");
+    const std::string firstRow = german.substr(german.find("\r\n") + 2, german.find("\r\n", german.find("\r\n") + 2) - german.find("\r\n") - 2);
+    EXPECT_EQ(firstRow.substr(0, 16), "0,000;10,000;378") << firstRow;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = german.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    EXPECT_EQ(lines, form.view().curve.size() + 1);
+
+    Session other;
+    other.HeatUpWt = 2;
+    HeatUpForm english(project, other, '.');
+    english.Activate();
+    const std::string csv = english.CurveCsv();
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "Zeit [min],Speicher [°C],Phi [W],T1,out [°C]");
+    EXPECT_NE(csv.find("\r\n0.000,10.000,378"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalu::logic
