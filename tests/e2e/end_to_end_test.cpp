@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -254,6 +255,62 @@ TEST_F(EndToEnd, RowBeyondTheTableShowsOneBoxOnOpening) {
     Keys("Return");
     EXPECT_EQ(SettledBoxes(0), 0);
     // The window is usable: close it and the program with Esc, without saving.
+    Focus("Auslegung");
+    Keys("Escape");
+    Quit();
+}
+
+// Pixels of a colour in a screenshot, counted by ImageMagick.
+int PixelsOf(const std::string& image, const std::string& colour) {
+    const std::string count = Shell("convert '" + image + "' -fuzz 12% -fill black +opaque '" + colour +
+                                    "' -fill white -opaque '" + colour + "' -format '%[fx:int(mean*w*h+0.5)]' info:");
+    return count.empty() ? -1 : std::stoi(count);
+}
+
+// The minutes of the curve's last point in a saved CSV file, in either number format.
+double LastMinutes(const std::string& path) {
+    std::string text = test::ReadBytes(path);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    std::string last = text.substr(text.find_last_of('\n') + 1);
+    const bool german = last.find(';') != std::string::npos;
+    last = last.substr(0, last.find(german ? ';' : ','));
+    if (german) std::replace(last.begin(), last.end(), ',', '.');
+    return std::stod(last);
+}
+
+// The heat-up window from the design window: its chart is drawn, and a higher end temperature
+// gives a longer heat-up, as the curves saved before and after show.
+TEST_F(EndToEnd, HeatUpFromTheDesignWindow) {
+    Start();
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    Keys("alt+a");
+    Focus("Auslegung");
+    Keys("alt+f");
+    ASSERT_FALSE(Focus("Aufheizung      Projekt$").empty());
+    Shot("aufheizung");
+    const std::string shot = shotDir + "/" + std::to_string(shots) + "-aufheizung.png";
+    EXPECT_GT(PixelsOf(shot, "rgb(0,0,192)"), 300) << "the store temperature curve";
+    EXPECT_GT(PixelsOf(shot, "rgb(192,0,0)"), 300) << "the duty curve";
+
+    const std::string first = dir.File("Projekt_Aufheizung.csv"), second = dir.File("zweite.csv");
+    Keys("alt+c");
+    ASSERT_FALSE(Focus("CSV speichern").empty());
+    Keys("Return");
+    Focus("Aufheizung      Projekt$");
+    Keys("alt+e ctrl+a");
+    Type("65");
+    Shot("aufheizung-65");
+    Keys("alt+c");
+    ASSERT_FALSE(Focus("CSV speichern").empty());
+    Keys("ctrl+a");
+    Type(second);
+    Keys("Return");
+    Focus("Aufheizung      Projekt$");
+    ASSERT_TRUE(fs::exists(first));
+    ASSERT_TRUE(fs::exists(second));
+    EXPECT_GT(LastMinutes(second), LastMinutes(first) + 1);
+
+    Keys("Escape");
     Focus("Auslegung");
     Keys("Escape");
     Quit();
