@@ -176,8 +176,8 @@ private Q_SLOTS:
         WindowRegistry registry;
         QStringList closed;
         int created = 0;
-        const WindowKind kinds[] = {WindowKind::Design, WindowKind::Overview, WindowKind::Picture, WindowKind::Help,
-                                    WindowKind::Configuration};
+        const WindowKind kinds[] = {WindowKind::Design, WindowKind::Overview, WindowKind::HeatUp, WindowKind::Picture,
+                                    WindowKind::Help, WindowKind::Configuration};
         for (WindowKind kind : kinds) {
             registry.SetFactory(kind, [&, kind] {
                 ++created;
@@ -188,17 +188,17 @@ private Q_SLOTS:
             });
             registry.Show(kind);
         }
-        QCOMPARE(created, 5);
+        QCOMPARE(created, 6);
         QWidget* help = registry.Loaded(WindowKind::Help);
         QCOMPARE(registry.Show(WindowKind::Help), help);  // shown again, not loaded again
-        QCOMPARE(created, 5);
+        QCOMPARE(created, 6);
 
         registry.UnloadChildren();
-        // configuration, help, picture, overview, design
-        QCOMPARE(closed, (QStringList{"0", "1", "2", "3", "4"}));
+        // configuration, help, picture, heat-up, overview, design
+        QCOMPARE(closed, (QStringList{"0", "1", "2", "3", "4", "5"}));
         QVERIFY(!registry.Loaded(WindowKind::Help));
         registry.Show(WindowKind::Help);
-        QCOMPARE(created, 6);  // loaded anew after closing
+        QCOMPARE(created, 7);  // loaded anew after closing
 
         WindowRegistry empty;
         QVERIFY(!empty.Show(WindowKind::Design));
