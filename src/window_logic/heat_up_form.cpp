@@ -115,6 +115,14 @@ void HeatUpForm::Activate() {
     Recalculate();
 }
 
+bool HeatUpForm::Follow() {
+    if (slot_ < 1 || (Slot() == calculated_ && project_.ProjectName == calculatedName_)) return false;
+    view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
+    view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
+    Recalculate();
+    return true;
+}
+
 void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
     const std::optional<double> value = ReadTypedNumber(text);
     const bool taken = value && std::isfinite(*value);
@@ -140,6 +148,8 @@ void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
 }
 
 void HeatUpForm::Recalculate() {
+    calculated_ = Slot();
+    calculatedName_ = project_.ProjectName;
     heatUp_ = calc::HeatUpOf(Slot(), project_, from_, to_);
     const calc::DesignPoint& design = heatUp_.design;
     if (design.qm1 > 0)

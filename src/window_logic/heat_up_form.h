@@ -57,6 +57,9 @@ public:
 
     // Shows session.HeatUpWt (or slot 1) calculated anew; runs when the window becomes active.
     void Activate();
+    // Recalculates when the slot or the project's name changed since the last calculation (the
+    // design window, the file menu or "Übernehmen" changed it); true when it did.
+    bool Follow();
     // A typed text: a number is taken at once and recalculates; another text is refused.
     void Type(HeatUpBox box, const std::string& text);
     void ChooseSeekResult(int position);
@@ -90,6 +93,8 @@ private:
     std::optional<double> target_;
     std::optional<calc::SeekAnswer> answer_;
     calc::HeatUp heatUp_;
+    HeatExchanger calculated_;  // the slot as last calculated
+    std::string calculatedName_;
     HeatUpView view_;
 };
 

@@ -90,6 +90,22 @@ TEST_F(HeatUpFormTest, ShowsTheSlotWithDefaultsAndRecalculatesWhatIsTyped) {
     EXPECT_EQ(view.toText, "75");
 }
 
+// The design window changes the slot while the heat-up window stays open: it follows.
+TEST_F(HeatUpFormTest, FollowsChangesOfTheSlot) {
+    form.Activate();
+    EXPECT_FALSE(form.Follow());
+    const double minutes = form.heatUp().minutes;
+    project.slots[2].Aetot = 4;
+    project.slots[2].Tsbez = "Größer";
+    EXPECT_TRUE(form.Follow());
+    EXPECT_LT(form.heatUp().minutes, minutes);
+    EXPECT_EQ(form.view().slotText, "WT 2:  Größer");
+    EXPECT_FALSE(form.Follow());
+    project.ProjectName = "Neu";
+    EXPECT_TRUE(form.Follow());
+    EXPECT_EQ(form.view().title, "KALU-32      Aufheizung      Neu");
+}
+
 TEST_F(HeatUpFormTest, SlotWithoutResultShowsWhy) {
     project.slots[2].Dia = 30;
     form.Activate();

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,6 +39,7 @@ namespace {
 
 inline constexpr const char* kHeatUpHelpSection = "AUFHEIZUNG";
 inline constexpr const char* kCsvFilter = "CSV-Dateien  *.csv|*.csv";
+inline constexpr int kFollowMilliseconds = 300;
 // Above this the time axis counts hours.
 inline constexpr double kMinutesAxisLimit = 180;
 
@@ -106,6 +108,12 @@ HeatUpWindow::HeatUpWindow(Project& project, Session& session, Dialogs& dialogs,
     setObjectName(QStringLiteral("frmAufheizung"));
     BuildControls();
     resize(860, 720);
+    // The slot may change in the design window while this one stays open beside it.
+    auto* follow = new QTimer(this);
+    connect(follow, &QTimer::timeout, this, [this] {
+        if (form_.Follow()) ShowView();
+    });
+    follow->start(kFollowMilliseconds);
 }
 
 HeatUpWindow::~HeatUpWindow() { DetachControls(); }
