@@ -238,6 +238,11 @@ TEST_F(BatchTool, WrongCommandLineOrFileExitsWithTwo) {
         {{garbage}, "Fehler beim Öffnen von " + garbage},
         {{path, "--tables", dir.path().string()}, "Fehler beim Oeffnen von " + dir.File("a_Fluide.hlp")},
         {{path, "--write", dir.File("nirgends/x.dr")}, "Fehler beim Speichern von "},
+        {{path, "--heat-up", "10"}, "--heat-up braucht VON:BIS"},
+        {{path, "--heat-up", "10:warm"}, "--heat-up: keine Zahl: \"warm\""},
+        {{path, "--seek", "Leistung=5", "--vary", "Aetot"}, "--seek: unbekanntes Ergebnis \"Leistung\""},
+        {{path, "--seek", "Phi=5", "--vary", "Di"}, "--vary: unbekannte Eingabe \"Di\""},
+        {{path, "--seek", "Phi=5"}, "--seek und --vary gehören zusammen"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunProgram("kalu32-calc", c.arguments);
