@@ -170,15 +170,16 @@ void SetInput(HeatExchanger& hx, SeekInput input, double value) {
     }
 }
 
-const char* ResultUnit(SeekResult result) {
-    switch (result) {
-        case SeekResult::Phi: return "W";
-        case SeekResult::T12:
-        case SeekResult::T22: return "°C";
-        case SeekResult::Dp: return "Pa";
-        case SeekResult::HeatUpMinutes: return "min";
-    }
-    return "";
+const SeekResultText& TextOf(SeekResult result) {
+    for (const SeekResultText& text : kSeekResults)
+        if (text.result == result) return text;
+    return kSeekResults[0];
+}
+
+const SeekInputText& TextOf(SeekInput input) {
+    for (const SeekInputText& text : kSeekInputs)
+        if (text.input == input) return text;
+    return kSeekInputs[0];
 }
 
 SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekRequest& request) {

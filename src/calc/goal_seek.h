@@ -45,8 +45,32 @@ SeekRange RangeOf(SeekInput input, const HeatExchanger& hx);
 double InputValue(const HeatExchanger& hx, SeekInput input);
 void SetInput(HeatExchanger& hx, SeekInput input, double value);
 
-// The result's name and unit, as the design window labels them.
-const char* ResultUnit(SeekResult result);
+// Names and units of the results and inputs, in the order the heat-up window lists them: `key`
+// names them on the batch tool's command line and in its output, `label` as the design window
+// does.
+struct SeekResultText {
+    SeekResult result;
+    const char* key;
+    const char* label;
+    const char* unit;
+};
+struct SeekInputText {
+    SeekInput input;
+    const char* key;
+    const char* label;
+    const char* unit;
+};
+inline constexpr SeekResultText kSeekResults[] = {{SeekResult::Phi, "Phi", "Phi", "W"},
+                                                  {SeekResult::T12, "T12", "T1,out", "°C"},
+                                                  {SeekResult::T22, "T22", "T2,out", "°C"},
+                                                  {SeekResult::Dp, "Dp", "dp", "Pa"},
+                                                  {SeekResult::HeatUpMinutes, "heatUpMinutes", "Aufheizzeit", "min"}};
+inline constexpr SeekInputText kSeekInputs[] = {{SeekInput::Aetot, "Aetot", "Ae,tot", "m2"},
+                                                {SeekInput::Qm1h, "Qm1h", "qm,1", "kg/h"},
+                                                {SeekInput::Qm2h, "Qm2h", "qm,2", "kg/h"},
+                                                {SeekInput::T11, "T11", "T1,in", "°C"}};
+const SeekResultText& TextOf(SeekResult result);
+const SeekInputText& TextOf(SeekInput input);
 
 SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekRequest& request);
 

@@ -17,11 +17,6 @@ void SetFormat(CalcOptions& options, OutputFormat format) {
     options.format = format;
 }
 
-constexpr calc::SeekResult kSeekResults[] = {calc::SeekResult::Phi, calc::SeekResult::T12, calc::SeekResult::T22,
-                                             calc::SeekResult::Dp, calc::SeekResult::HeatUpMinutes};
-constexpr calc::SeekInput kSeekInputs[] = {calc::SeekInput::Aetot, calc::SeekInput::Qm1h, calc::SeekInput::Qm2h,
-                                           calc::SeekInput::T11};
-
 double Number(const std::string& text, const std::string& option) {
     const auto value = ReadTypedNumber(text);
     if (!value || !std::isfinite(*value))
@@ -39,44 +34,23 @@ HeatUpRange ReadHeatUpRange(const std::string& text) {
 SeekOption ReadSeek(const std::string& text) {
     const auto equals = text.find('=');
     const std::string name = text.substr(0, equals);
-    for (calc::SeekResult result : kSeekResults)
-        if (name == SeekResultName(result)) {
+    for (const calc::SeekResultText& result : calc::kSeekResults)
+        if (name == result.key) {
             if (equals == std::string::npos)
                 throw std::invalid_argument(Joined({"--seek braucht ERGEBNIS=WERT, etwa Phi=20000, nicht \"", text, "\""}));
-            return {result, Number(text.substr(equals + 1), "--seek")};
+            return {result.result, Number(text.substr(equals + 1), "--seek")};
         }
     throw std::invalid_argument(
         Joined({"--seek: unbekanntes Ergebnis \"", name, "\" (Phi, T12, T22, Dp oder heatUpMinutes)"}));
 }
 
 calc::SeekInput ReadVary(const std::string& text) {
-    for (calc::SeekInput input : kSeekInputs)
-        if (text == SeekInputName(input)) return input;
+    for (const calc::SeekInputText& input : calc::kSeekInputs)
+        if (text == input.key) return input.input;
     throw std::invalid_argument(Joined({"--vary: unbekannte Eingabe \"", text, "\" (Aetot, Qm1h, Qm2h oder T11)"}));
 }
 
 }  // namespace
-
-const char* SeekResultName(calc::SeekResult result) {
-    switch (result) {
-        case calc::SeekResult::Phi: return "Phi";
-        case calc::SeekResult::T12: return "T12";
-        case calc::SeekResult::T22: return "T22";
-        case calc::SeekResult::Dp: return "Dp";
-        case calc::SeekResult::HeatUpMinutes: return "heatUpMinutes";
-    }
-    return "";
-}
-
-const char* SeekInputName(calc::SeekInput input) {
-    switch (input) {
-        case calc::SeekInput::Aetot: return "Aetot";
-        case calc::SeekInput::Qm1h: return "Qm1h";
-        case calc::SeekInput::Qm2h: return "Qm2h";
-        case calc::SeekInput::T11: return "T11";
-    }
-    return "";
-}
 
 CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
     CalcOptions options;

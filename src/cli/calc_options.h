@@ -32,9 +32,6 @@ struct CalcOptions {
     bool continuousOutput = false;
 };
 
-// The names of the goal seek's results and inputs on the command line and in the JSON output.
-const char* SeekResultName(calc::SeekResult result);
-const char* SeekInputName(calc::SeekInput input);
 
 inline constexpr const char* kUsage =
     "Aufruf: kalu32-calc PROJEKT.dr [--tables VERZEICHNIS] [--json | --csv] [--write AUSGABE.dr]\n"

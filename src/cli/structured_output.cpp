@@ -44,9 +44,9 @@ Record HeatUpRecord(const calc::HeatUp& heatUp) {
 }
 
 Record SeekRecord(const calc::SeekAnswer& answer, const CalcOptions& options) {
-    return {{"result", SeekResultName(options.seek->result)},
+    return {{"result", calc::TextOf(options.seek->result).key},
             {"target", options.seek->target},
-            {"input", SeekInputName(*options.vary)},
+            {"input", calc::TextOf(*options.vary).key},
             {"value", answer.value},
             {"achieved", answer.achieved},
             {"accuracy", answer.accuracy},

@@ -70,8 +70,9 @@ std::string OptionLines(const SlotResult& result, const CalcOptions& options) {
     if (const auto& heatUp = result.extras.heatUp; heatUp && heatUp->error)
         lines += Joined({"     Aufheizung: ", *heatUp->error, "\n"});
     if (const auto& seek = result.extras.seek) {
-        lines += Joined({"     Zielwertsuche ", SeekResultName(options.seek->result), " = ", Decimal(options.seek->target, 4),
-                         " ", calc::ResultUnit(options.seek->result), " mit ", SeekInputName(*options.vary), ": "});
+        const calc::SeekResultText& result = calc::TextOf(options.seek->result);
+        lines += Joined({"     Zielwertsuche ", result.key, " = ", Decimal(options.seek->target, 4), " ", result.unit,
+                         " mit ", calc::TextOf(*options.vary).key, ": "});
         if (seek->found || seek->achieved != 0)
             lines += Joined({Decimal(seek->value, 4), " (erreicht ", Decimal(seek->achieved, 4), ") "});
         lines += Joined({seek->reason, "\n"});

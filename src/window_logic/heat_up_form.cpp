@@ -17,35 +17,9 @@ namespace {
 inline constexpr double kColdWater = 10;
 inline constexpr double kWarmStore = 60;
 
-const char* ResultLabel(calc::SeekResult result) {
-    switch (result) {
-        case calc::SeekResult::Phi: return "Phi [W]";
-        case calc::SeekResult::T12: return "T1,out [°C]";
-        case calc::SeekResult::T22: return "T2,out [°C]";
-        case calc::SeekResult::Dp: return "dp [Pa]";
-        case calc::SeekResult::HeatUpMinutes: return "Aufheizzeit [min]";
-    }
-    return "";
-}
-
-const char* InputName(calc::SeekInput input) {
-    switch (input) {
-        case calc::SeekInput::Aetot: return "Ae,tot";
-        case calc::SeekInput::Qm1h: return "qm,1";
-        case calc::SeekInput::Qm2h: return "qm,2";
-        case calc::SeekInput::T11: return "T1,in";
-    }
-    return "";
-}
-
-const char* InputUnit(calc::SeekInput input) {
-    switch (input) {
-        case calc::SeekInput::Aetot: return "m2";
-        case calc::SeekInput::Qm1h:
-        case calc::SeekInput::Qm2h: return "kg/h";
-        case calc::SeekInput::T11: return "°C";
-    }
-    return "";
+template <typename Text>
+std::string Labelled(const Text& text) {
+    return Joined({text.label, " [", text.unit, "]"});
 }
 
 std::string Fixed(double value, int decimals, char separator) {
@@ -83,13 +57,13 @@ std::pair<double, double> DefaultHeatUpRange(const HeatExchanger& hx) {
 
 std::vector<std::string> SeekResultLabels() {
     std::vector<std::string> labels;
-    for (calc::SeekResult result : kSeekResultOrder) labels.emplace_back(ResultLabel(result));
+    for (const calc::SeekResultText& result : calc::kSeekResults) labels.push_back(Labelled(result));
     return labels;
 }
 
 std::vector<std::string> SeekInputLabels() {
     std::vector<std::string> labels;
-    for (calc::SeekInput input : kSeekInputOrder) labels.push_back(Joined({InputName(input), " [", InputUnit(input), "]"}));
+    for (const calc::SeekInputText& input : calc::kSeekInputs) labels.push_back(Labelled(input));
     return labels;
 }
 
@@ -172,13 +146,13 @@ void HeatUpForm::Recalculate() {
 }
 
 void HeatUpForm::ChooseSeekResult(int position) {
-    if (position >= 0 && position < static_cast<int>(std::size(kSeekResultOrder))) view_.seekResult = position;
+    if (position >= 0 && position < static_cast<int>(std::size(calc::kSeekResults))) view_.seekResult = position;
     answer_.reset();
     view_.canTake = false;
 }
 
 void HeatUpForm::ChooseSeekInput(int position) {
-    if (position >= 0 && position < static_cast<int>(std::size(kSeekInputOrder))) view_.seekInput = position;
+    if (position >= 0 && position < static_cast<int>(std::size(calc::kSeekInputs))) view_.seekInput = position;
     answer_.reset();
     view_.canTake = false;
 }
@@ -190,11 +164,11 @@ void HeatUpForm::Seek() {
         view_.seekAnswer = "Bitte einen Zielwert eingeben.";
         return;
     }
-    const calc::SeekResult result = kSeekResultOrder[view_.seekResult];
-    const calc::SeekInput input = kSeekInputOrder[view_.seekInput];
-    answer_ = calc::GoalSeek(Slot(), project_, {result, *target_, input, from_, to_});
-    const std::string reached = Joined({InputName(input), " = ", Number(answer_->value, 4), " ", InputUnit(input),
-                                        "  ergibt  ", Number(answer_->achieved, 2), " ", calc::ResultUnit(result)});
+    const calc::SeekResultText& result = calc::kSeekResults[view_.seekResult];
+    const calc::SeekInputText& input = calc::kSeekInputs[view_.seekInput];
+    answer_ = calc::GoalSeek(Slot(), project_, {result.result, *target_, input.input, from_, to_});
+    const std::string reached = Joined({input.label, " = ", Number(answer_->value, 4), " ", input.unit, "  ergibt  ",
+                                        Number(answer_->achieved, 2), " ", result.unit});
     if (answer_->found)
         view_.seekAnswer = Joined({reached, "  (gefunden)"});
     else if (answer_->achieved != 0)
@@ -206,7 +180,7 @@ void HeatUpForm::Seek() {
 
 void HeatUpForm::Take() {
     if (!answer_ || !answer_->found) return;
-    calc::SetInput(Slot(), kSeekInputOrder[view_.seekInput], answer_->value);
+    calc::SetInput(Slot(), calc::kSeekInputs[view_.seekInput].input, answer_->value);
     Ncalc(project_, slot_);
     UpdateSummary(project_);
     project_.Modified = kTrue;

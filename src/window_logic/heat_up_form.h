@@ -22,12 +22,8 @@ std::pair<double, double> DefaultHeatUpRange(const HeatExchanger& hx);
 
 enum class HeatUpBox { From, To, Target };
 
-// The goal seek's results and inputs in the order of the window's lists.
-inline constexpr calc::SeekResult kSeekResultOrder[] = {calc::SeekResult::Phi, calc::SeekResult::T12,
-                                                       calc::SeekResult::T22, calc::SeekResult::Dp,
-                                                       calc::SeekResult::HeatUpMinutes};
-inline constexpr calc::SeekInput kSeekInputOrder[] = {calc::SeekInput::Aetot, calc::SeekInput::Qm1h,
-                                                     calc::SeekInput::Qm2h, calc::SeekInput::T11};
+// The entries of the goal seek's lists, "label [unit]", in the order of calc::kSeekResults and
+// calc::kSeekInputs.
 std::vector<std::string> SeekResultLabels();
 std::vector<std::string> SeekInputLabels();
 
