@@ -127,50 +127,72 @@ TEST(BundledData, StartupFilesReadAndHoldRealValues) {
 // An installed program's folder cannot be written: the configuration goes to the user's
 // configuration folder and is read from there at the next start; until then the file installed
 // beside the program is read.
+// An installed program in a scratch root: its programs, data and system configuration folders
+// as the install rules lay them out. The folders keep their write permission, as they have for
+// root: only the layout decides that they are left alone.
 class InstalledConfiguration : public StartupFiles {
 protected:
     void SetUp() override {
-        program = dir.File("programm");
-        std::filesystem::create_directory(program);
-        test::WriteBytes(JoinPath(program, kConfigurationFile), "0,0\r\n0,0\r\n\"/installiert/\"\r\n0,0\r\n");
-        std::filesystem::permissions(program, std::filesystem::perms(0555));
+        layout = {dir.File("usr/bin"), dir.File("usr/share/kalu32"), dir.File("etc/kalu32")};
+        for (const std::string& folder : {layout.programDirectory, layout.dataDirectory, layout.systemConfigurationDirectory})
+            std::filesystem::create_directories(folder);
+        test::WriteBytes(JoinPath(layout.systemConfigurationDirectory, kConfigurationFile), kSystemDefault);
         const char* old = std::getenv("XDG_CONFIG_HOME");
         if (old) oldConfigHome = old;
         ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
     }
     void TearDown() override {
-        std::filesystem::permissions(program, std::filesystem::perms(0755));
         if (oldConfigHome.empty()) ::unsetenv("XDG_CONFIG_HOME");
         else ::setenv("XDG_CONFIG_HOME", oldConfigHome.c_str(), 1);
     }
 
-    std::string program;
+    static constexpr const char* kSystemDefault = "0,0\r\n0,0\r\n\"/installiert/\"\r\n0,0\r\n";
+    InstallLayout layout;
     std::string oldConfigHome;
 };
 
-TEST_F(InstalledConfiguration, SavedInTheUsersFolderAndReadBack) {
-    ASSERT_FALSE(ReadConfiguration(project, program));
+TEST_F(InstalledConfiguration, SystemDefaultUntilTheUserSavesInTheUsersFolder) {
+    const std::string data = DataDirectoryOf(layout.programDirectory, layout);
+    EXPECT_EQ(data, layout.dataDirectory);
+    ASSERT_FALSE(ReadConfiguration(project, data, layout));
     EXPECT_EQ(project.DataPath, "/installiert/");
 
     const std::string userFile = dir.File("config") + "/kalu32/" + kConfigurationFile;
-    EXPECT_EQ(ConfigurationFileToWrite(program), userFile);
+    EXPECT_EQ(ConfigurationFileToWrite(data, layout), userFile);
     project.DataPath = "/home/ing/Projekte/";
-    ASSERT_FALSE(WriteConfiguration(project, program));
+    ASSERT_FALSE(WriteConfiguration(project, data, layout));
     EXPECT_TRUE(std::filesystem::exists(userFile));
-    EXPECT_EQ(test::ReadBytes(JoinPath(program, kConfigurationFile)), "0,0\r\n0,0\r\n\"/installiert/\"\r\n0,0\r\n");
+    // Nothing of the package is touched, though every folder could be written.
+    EXPECT_EQ(test::ReadBytes(JoinPath(layout.systemConfigurationDirectory, kConfigurationFile)), kSystemDefault);
+    EXPECT_FALSE(std::filesystem::exists(JoinPath(layout.dataDirectory, kConfigurationFile)));
+    EXPECT_FALSE(std::filesystem::exists(JoinPath(layout.programDirectory, kConfigurationFile)));
 
     Project nextStart;
-    ASSERT_FALSE(ReadConfiguration(nextStart, program));
+    ASSERT_FALSE(ReadConfiguration(nextStart, data, layout));
     EXPECT_EQ(nextStart.DataPath, "/home/ing/Projekte/");
 }
 
-TEST_F(InstalledConfiguration, WritableProgramFolderKeepsTheFileBesideIt) {
-    std::filesystem::permissions(program, std::filesystem::perms(0755));
-    EXPECT_EQ(ConfigurationFileToWrite(program), JoinPath(program, kConfigurationFile));
+// A program found through a link to its installed folder is the installed one; a program
+// anywhere else keeps its files beside it.
+TEST_F(InstalledConfiguration, DataFolderFollowsWhereTheProgramLies) {
+    const std::string link = dir.File("bin-link");
+    std::filesystem::create_directory_symlink(layout.programDirectory, link);
+    EXPECT_EQ(DataDirectoryOf(link, layout), layout.dataDirectory);
+    EXPECT_EQ(DataDirectoryOf(dir.File("build/bin"), layout), dir.File("build/bin"));
+    EXPECT_EQ(DataDirectoryOf(dir.path().string(), layout), dir.path().string());
+}
+
+TEST_F(InstalledConfiguration, BuildTreeKeepsTheFileBesideTheProgram) {
+    const std::string program = dir.File("build/bin");
+    std::filesystem::create_directories(program);
+    EXPECT_EQ(ConfigurationFileToWrite(program, layout), JoinPath(program, kConfigurationFile));
     project.DataPath = "/daneben/";
-    ASSERT_FALSE(WriteConfiguration(project, program));
+    ASSERT_FALSE(WriteConfiguration(project, program, layout));
     EXPECT_NE(test::ReadBytes(JoinPath(program, kConfigurationFile)).find("/daneben/"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.File("config")));
+    Project nextStart;
+    ASSERT_FALSE(ReadConfiguration(nextStart, program, layout));
+    EXPECT_EQ(nextStart.DataPath, "/daneben/");
 }
 
 TEST_F(InstalledConfiguration, UserFolderDefaultsToDotConfig) {

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
     kalu::ui::InstallGermanQtTexts();
 
-    const std::string directory = kalu::ProgramDirectory();
+    const std::string directory = kalu::DataDirectory();
     kalu::Project project;
     kalu::Session session;
     kalu::ui::QtDialogs dialogs(directory);

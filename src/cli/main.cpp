@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
 
     kalu::Project project;
-    const std::string tables = options.tablesDirectory.value_or(kalu::ProgramDirectory());
+    const std::string tables = options.tablesDirectory.value_or(kalu::DataDirectory());
     if (auto failure = kalu::ReadPropertyTables(project, tables))
         return Fail(failure->Message(kalu::kStartupOpenFailure));
 

@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "model/install_layout.h"
+
 namespace kalu {
 
-// The configuration file lives beside the program while the program's folder can be written,
-// as it always did. An installed program's folder cannot: then the file lives in the user's
-// configuration folder, $XDG_CONFIG_HOME/kalu32 (default ~/.config/kalu32), and until the user
-// saves one there, the file installed beside the program is read.
-bool IsWritableDirectory(const std::string& directory);
+// The configuration file of a program in a build tree lives beside it, in its data folder. An
+// installed program never writes into its own folders, whoever runs it: each user's file lives
+// in $XDG_CONFIG_HOME/kalu32 (default ~/.config/kalu32), and until the user saves one there,
+// the system-wide default in the installed configuration folder (/etc/kalu32) is read.
 std::string UserConfigurationDirectory();
 
-// The file that the next start reads, and the file that saving writes. A program folder that
-// does not exist at all is no installed one: its path is kept, and the failure names it.
-std::string ConfigurationFileToRead(const std::string& programDirectory);
-std::string ConfigurationFileToWrite(const std::string& programDirectory);
+// The file that the next start reads, and the file that saving writes, for a program whose
+// data folder is dataDirectory.
+std::string ConfigurationFileToRead(const std::string& dataDirectory, const InstallLayout& layout = BuiltInstallLayout());
+std::string ConfigurationFileToWrite(const std::string& dataDirectory, const InstallLayout& layout = BuiltInstallLayout());
 
 }  // namespace kalu

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "model/install_layout.h"
+
 namespace kalu {
 
 std::string ProgramDirectory() {
@@ -10,5 +12,7 @@ std::string ProgramDirectory() {
     if (error) return std::filesystem::current_path().string();
     return executable.parent_path().string();
 }
+
+std::string DataDirectory() { return DataDirectoryOf(ProgramDirectory()); }
 
 }  // namespace kalu

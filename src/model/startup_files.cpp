@@ -9,9 +9,10 @@
 
 namespace kalu {
 
-std::optional<FileError> ReadConfiguration(Project& project, const std::string& programDirectory) {
+std::optional<FileError> ReadConfiguration(Project& project, const std::string& dataDirectory,
+                                           const InstallLayout& layout) {
     try {
-        auto in = ItemReader::Open(ConfigurationFileToRead(programDirectory));
+        auto in = ItemReader::Open(ConfigurationFileToRead(dataDirectory, layout));
         in.SkipItems(4);
         project.DataPath = in.ReadText();
         in.SkipItems(2);
@@ -34,24 +35,25 @@ void ReadTable(const std::string& path, Rows& rows, ReadRow readRow) {
 
 }  // namespace
 
-std::optional<FileError> ReadPropertyTables(Project& project, const std::string& programDirectory) {
+std::optional<FileError> ReadPropertyTables(Project& project, const std::string& dataDirectory) {
     try {
-        ReadTable(JoinPath(programDirectory, kFluidTableFile), project.fluids, ReadFluidRow);
-        ReadTable(JoinPath(programDirectory, kMaterialTableFile), project.materials, ReadMaterialRow);
+        ReadTable(JoinPath(dataDirectory, kFluidTableFile), project.fluids, ReadFluidRow);
+        ReadTable(JoinPath(dataDirectory, kMaterialTableFile), project.materials, ReadMaterialRow);
         return std::nullopt;
     } catch (const FileError& error) {
         return error;
     }
 }
 
-std::optional<FileError> WriteConfiguration(const Project& project, const std::string& programDirectory) {
+std::optional<FileError> WriteConfiguration(const Project& project, const std::string& dataDirectory,
+                                            const InstallLayout& layout) {
     try {
         ItemWriter out;
         out.Zeros(2).EndList();
         out.Zeros(2).EndList();
         out.Text(project.DataPath).EndList();
         out.Zeros(2).EndList();
-        const std::string path = ConfigurationFileToWrite(programDirectory);
+        const std::string path = ConfigurationFileToWrite(dataDirectory, layout);
         if (path == JoinPath(UserConfigurationDirectory(), kConfigurationFile)) {
             std::error_code ignored;  // a folder that cannot be made shows as the save's failure
             std::filesystem::create_directories(UserConfigurationDirectory(), ignored);
