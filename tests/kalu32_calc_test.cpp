@@ -221,6 +221,8 @@ TEST_F(BatchTool, WriteSavesTheRecalculatedProject) {
     EXPECT_EQ(saved.slots[7].Status, kFalse);
     EXPECT_EQ(saved.slots[0].Status, kFalse) << "not every heat exchanger is complete";
     EXPECT_EQ(saved.ProjectInfo[kInfoSaveDate], TodayText());
+    // It begins as the program's own files do, so the desktop knows it whatever its name.
+    EXPECT_EQ(test::ReadBytes(out).substr(0, 9), "KALU-32\r\n");
 }
 
 TEST_F(BatchTool, WrongCommandLineOrFileExitsWithTwo) {

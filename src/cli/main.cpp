@@ -11,6 +11,7 @@
 #include "cli/write_guard.h"
 #include "model/file_save.h"
 #include "model/number_format.h"
+#include "model/product_name.h"
 #include "model/program_directory.h"
 #include "model/project.h"
 #include "model/project_file.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     }
 
     kalu::Project project;
+    // Saved projects begin with the program's title, as the program saves them.
+    project.Titel = kalu::kProductName;
     const std::string tables = options.tablesDirectory.value_or(kalu::DataDirectory());
     if (auto failure = kalu::ReadPropertyTables(project, tables))
         return Fail(failure->Message(kalu::kStartupOpenFailure));

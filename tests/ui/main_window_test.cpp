@@ -121,7 +121,9 @@ private Q_SLOTS:
         QTest::newRow("bare path") << QStringList{QStringLiteral("%1/Beispiel.DR")} << true;
         QTest::newRow("path with a blank, split by the shell") << QStringList{QStringLiteral("%1/Mein"), QStringLiteral("Projekt.dr")}
                                                                 << true;
-        QTest::newRow("another extension") << QStringList{QStringLiteral("%1/Beispiel.txt")} << false;
+        QTest::newRow("another extension") << QStringList{QStringLiteral("%1/Notiz.txt")} << false;
+        QTest::newRow("a project without its ending, as the desktop passes it") << QStringList{QStringLiteral("%1/Projekt")}
+                                                                                 << true;
         QTest::newRow("two characters") << QStringList{QStringLiteral("dr")} << false;
     }
     void commandLineOpensAProjectFile() {
@@ -129,6 +131,8 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         fs::copy_file(dir->File("Beispiel.dr"), dir->File("Beispiel.DR"));
         fs::copy_file(dir->File("Beispiel.dr"), dir->File("Mein Projekt.dr"));
+        fs::copy_file(dir->File("Beispiel.dr"), dir->File("Projekt"));
+        test::WriteBytes(dir->File("Notiz.txt"), "KALU-32 ist ein Programm.\r\n");
         for (QString& argument : arguments) argument = InDir(argument);
         StartWith(arguments);
         QCOMPARE(project->AnzWt, opens ? 4 : 0);

@@ -9,6 +9,7 @@
 
 #include "model/command_line.h"
 #include "model/product_name.h"
+#include "model/project_signature.h"
 #include "model/startup_files.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
@@ -154,7 +155,7 @@ bool MainWindow::Start(const QStringList& arguments) {
 
 void MainWindow::OpenCommandLineProject(const QStringList& arguments) {
     const QString path = CommandLineText(arguments);
-    if (!path.endsWith(QLatin1String(".dr"), Qt::CaseInsensitive)) return;
+    if (path.isEmpty() || !NamesProject(U(path))) return;
     project_.file.OpenPath = U(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
     fileCommands_.ReadProjectFile();
 }
