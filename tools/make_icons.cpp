@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 
 #include "ui/common/tank_symbol.h"
@@ -16,14 +15,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString output = QString::fromLocal8Bit(argv[1]);
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : kalu::ui::kIconSizes) {
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(output).arg(size);
-        QImage icon(size, size, QImage::Format_ARGB32);
-        icon.fill(Qt::transparent);
-        QPainter painter(&icon);
-        painter.setRenderHint(QPainter::Antialiasing);
-        kalu::ui::PaintTankSymbol(painter, QRectF(0, 0, size, size));
-        painter.end();
+        const QImage icon = kalu::ui::TankSymbolImage(size);
         if (!QDir().mkpath(folder) || !icon.save(folder + QStringLiteral("/de.vaskotec.kalu32.png"))) {
             std::fprintf(stderr, "make-icons: cannot write %s\n", qPrintable(folder));
             return 1;

@@ -1,8 +1,14 @@
 // kalu32: the program. Creates the one project, the dialogs and the main window, which runs the
 // start-up; a failed start ends the program with a non-zero status and no window left.
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/command_line_answers.h"
 #include "model/file_save.h"
 #include "model/product_name.h"
 #include "model/program_directory.h"
@@ -11,6 +17,7 @@
 #include "ui/common/german_qt_texts.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/tank_symbol.h"
 #include "ui/common/window_registry.h"
 #include "ui/config/config_window.h"
 #include "ui/design/design_window.h"
@@ -21,10 +28,17 @@
 #include "ui/overview/overview_window.h"
 
 int main(int argc, char** argv) {
+    if (const auto answer = kalu::app::AnswerBeforeWindows(std::vector<std::string>(argv + 1, argv + argc), std::getenv)) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return answer->exitStatus;
+    }
     kalu::ReportFileSizeLimitAsError();
     kalu::RemoveHeldLockAtAnyEnd();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kalu::kProductName));
+    QApplication::setWindowIcon(kalu::ui::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kalu::ui::kDesktopFileName));
 
     kalu::ui::InstallGermanQtTexts();
 

@@ -63,6 +63,8 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--json") {
             SetFormat(options, OutputFormat::Json);
         } else if (argument == "--csv") {
@@ -88,7 +90,7 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
             havePath = true;
         }
     }
-    if (!havePath && !options.help) throw std::invalid_argument("Keine Projektdatei angegeben");
+    if (!havePath && !options.help && !options.version) throw std::invalid_argument("Keine Projektdatei angegeben");
     if (options.seek.has_value() != options.vary.has_value())
         throw std::invalid_argument("--seek und --vary gehören zusammen");
     if (options.seek && options.seek->result == calc::SeekResult::HeatUpMinutes && !options.heatUp)

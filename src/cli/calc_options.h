@@ -26,6 +26,7 @@ struct CalcOptions {
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> writePath;
     bool help = false;
+    bool version = false;
     std::optional<HeatUpRange> heatUp;
     std::optional<SeekOption> seek;
     std::optional<calc::SeekInput> vary;
@@ -52,6 +53,7 @@ inline constexpr const char* kUsage =
     "  --continuous-output   Dauerleistung: Heizwasser 80 °C, Trinkwasser 10 -> 45 °C,\n"
     "                        in kW und Litern je Stunde\n"
     "Dezimalpunkt oder -komma, in jeder Spracheinstellung: --heat-up 10.5:60\n"
+    "  --version             die Version\n"
     "Beispiel: kalu32-calc Beispiel.dr --json --heat-up 10:60 --seek Phi=20000 --vary Aetot\n";
 
 // Reads the command line (without the program name). Throws std::invalid_argument with a German

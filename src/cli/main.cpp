@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
         std::cout << kalu::cli::kUsage;
         return 0;
     }
+    if (options.version) {
+        std::cout << "kalu32-calc " << KALU_VERSION << "\n";
+        return 0;
+    }
 
     kalu::Project project;
     // Saved projects begin with the program's title, as the program saves them.

@@ -1,7 +1,10 @@
 #include "ui/common/tank_symbol.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace kalu::ui {
 
@@ -30,6 +33,22 @@ void PaintTankSymbol(QPainter& painter, const QRectF& square) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(200, 50, 40), 3 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(coil);
+}
+
+QImage TankSymbolImage(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintTankSymbol(painter, QRectF(0, 0, size, size));
+    painter.end();
+    return icon;
+}
+
+QIcon ProgramIcon() {
+    QIcon drawn;
+    for (int size : kIconSizes) drawn.addPixmap(QPixmap::fromImage(TankSymbolImage(size)));
+    return QIcon::fromTheme(QString::fromLatin1(kDesktopFileName), drawn);
 }
 
 }  // namespace kalu::ui
