@@ -1,59 +1,75 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: builds it with CPack, unpacks it into a scratch root
-# (dpkg -x), runs the installed batch tool on the installed example project, validates the
-# desktop entry, the AppStream file and the MIME type, and checks that the installed program,
-# whose folder cannot be written, saves its configuration in the user's folder and reads it
-# back at the next start (driven under Xvfb with xdotool).
-#   package_test.sh BUILD_DIR
+# The Debian package as a Debian developer reviews it and a user gets it:
+# - built twice with scripts/package in two folders: byte-identical .deb files;
+# - lintian --pedantic: no error and no warning; hardening-check on both programs; no RUNPATH;
+# - installed with apt-get; both programs' --version without a display; the installed example
+#   calculated by the batch tool;
+# - the configuration saved in the program as root and as an ordinary user lands in each one's
+#   own folder, and dpkg --verify stays silent;
+# - a project without the .dr ending is known by its MIME type and opens through it;
+# - removed and purged, nothing of it is left.
+# Installing needs root; as another user the test is skipped (exit 77).
+#   package_test.sh SOURCE_DIR
 set -euo pipefail
-build=$1
+source_dir=$1
+[ "$(id -u)" -eq 0 ] || { echo "package test: installing needs root; skipped"; exit 77; }
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"
+cleanup() {
+  pkill -x kalu32 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" > "$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/pkg/*.deb)
+# Two builds from the same sources, in different folders.
+for build in first second; do
+  KALU_PACKAGE_DIR="$work/$build" "$source_dir/scripts/package" > "$work/$build.log" 2>&1 ||
+    { cat "$work/$build.log"; fail "scripts/package failed"; }
+done
+deb=$(ls "$work"/first/kalu32_*_amd64.deb)
+cmp "$deb" "$work/second/$(basename "$deb")" || fail "two builds of the same sources differ"
+
+# What a reviewer runs first.
+lint=$(lintian --pedantic --info "$deb" 2>&1 | grep -v "running with root privileges" || true)
+echo "$lint"
+! grep -q "^[EW]: " <<< "$lint" || fail "lintian reports errors or warnings"
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "no library dependencies computed"
-dpkg-deb -f "$deb" Depends | grep -q "fonts-crosextra-carlito" || fail "font dependency missing"
-dpkg-deb -x "$deb" "$work/root"
-program="$work/root/usr/lib/kalu32"
+dpkg-deb -f "$deb" Depends | grep -q "hicolor-icon-theme" || fail "hicolor-icon-theme is not a dependency"
+dpkg-deb -f "$deb" Recommends | grep -q "qt6-translations-l10n" || fail "qt6-translations-l10n is not recommended"
 
-# The batch tool through its link in bin/, on the installed example project.
-out=$("$work/root/usr/bin/kalu32-calc" "$program/Beispiel.dr") || fail "installed kalu32-calc failed"
+export DEBIAN_FRONTEND=noninteractive
+# A package of the same version left from before would make apt keep it.
+if dpkg-query -W -f='${Status}' kalu32 2>/dev/null | grep -q "installed"; then apt-get purge -y -qq kalu32 > /dev/null; fi
+apt-get install -y -qq --no-install-recommends "$deb" > "$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; fail "the package does not install"; }
+for program in /usr/bin/kalu32 /usr/bin/kalu32-calc; do
+  hardening-check --nocfprotection "$program" || fail "$program lacks hardening"
+  ! readelf -d "$program" | grep -q "RUNPATH\|RPATH" || fail "$program has a RUNPATH"
+done
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY kalu32 --version)" = "kalu32 $(dpkg-query -W -f='${Version}' kalu32)" ] ||
+  fail "kalu32 --version"
+env -u DISPLAY kalu32-calc --version | grep -q "^kalu32-calc " || fail "kalu32-calc --version"
+if env -u DISPLAY -u WAYLAND_DISPLAY kalu32 2> "$work/nodisplay.txt"; then fail "kalu32 started without a display"; fi
+[ "$(wc -l < "$work/nodisplay.txt")" -eq 1 ] || { cat "$work/nodisplay.txt"; fail "no display: not one line"; }
+out=$(kalu32-calc /usr/share/doc/kalu32/examples/Beispiel.dr) || fail "installed kalu32-calc failed"
 [ "$(grep -c " OK " <<< "$out")" -eq 4 ] || { echo "$out"; fail "example project not calculated"; }
-for file in UserR.txt a_Fluide.hlp a_Material.hlp 1_Info.hlp 2_Wärmeübertrager.hlp 3_Handbuch.hlp kalu32; do
-  [ -e "$program/$file" ] || fail "$file is not installed in the program folder"
+for page in /usr/share/man/man1/kalu32.1.gz /usr/share/man/de/man1/kalu32-calc.1.gz; do
+  [ -s "$page" ] || fail "$page missing"
 done
 
-share="$work/root/usr/share"
-desktop-file-validate "$share/applications/de.vaskotec.kalu32.desktop" || fail "desktop entry invalid"
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$share/metainfo/de.vaskotec.kalu32.metainfo.xml" >/dev/null || fail "AppStream file invalid"
-fi
-mkdir -p "$work/mime/packages"
-cp "$share/mime/packages/de.vaskotec.kalu32.xml" "$work/mime/packages/"
-update-mime-database "$work/mime" 2>/dev/null || fail "MIME type invalid"
-grep -q "application/x-kalu32-projekt:\*\.dr" "$work/mime/globs2" || fail "no glob for .dr"
-for size in 16x16 48x48 256x256; do
-  [ -s "$share/icons/hicolor/$size/apps/de.vaskotec.kalu32.png" ] || fail "icon $size missing"
-done
-[ -s "$share/icons/hicolor/scalable/apps/de.vaskotec.kalu32.svg" ] || fail "scalable icon missing"
-
-# The installed program's folder cannot be written: the configuration goes to the user's folder.
-chmod -R a-w "$program"
-export XDG_CONFIG_HOME="$work/config"
+# Saves a default folder in the configuration window, as the user given (root or nobody).
 cat > "$work/configure.sh" <<'DRIVE'
 #!/usr/bin/env bash
-# Opens the configuration window of the program given, types TEXT (may be empty) and saves.
 set -euo pipefail
-"$1" > /dev/null 2>&1 &
+kalu32 > /dev/null 2>&1 &
 pid=$!
 main=$(timeout 20 xdotool search --sync --name '^KALU-32      $' | head -1)
 xdotool windowfocus --sync "$main"
 xdotool key --delay 40 alt+k
 config=$(timeout 20 xdotool search --sync --name 'Konfigurieren Programmbenutzung' | head -1)
 xdotool windowfocus --sync "$config"
-[ -z "$2" ] || xdotool type --delay 40 "$2"
+xdotool type --delay 40 "$1"
 xdotool key --delay 40 alt+s
 sleep 0.5
 xdotool key --delay 40 Escape
@@ -63,14 +79,46 @@ for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
 kill "$pid"
 exit 1
 DRIVE
-chmod +x "$work/configure.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/configure.sh" "$work/root/usr/bin/kalu32" "/home/ing/Projekte/" \
-  || fail "configuration run did not end"
-saved="$XDG_CONFIG_HOME/kalu32/UserR.txt"
-grep -q '"/home/ing/Projekte/"' "$saved" 2>/dev/null || fail "configuration not saved in $saved"
-grep -q '"/home/ing/Projekte/"' "$program/UserR.txt" && fail "the program folder was written"
-# The next start reads the user's file: saving again unchanged keeps the path.
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/configure.sh" "$work/root/usr/bin/kalu32" "" \
-  || fail "second configuration run did not end"
-grep -q '"/home/ing/Projekte/"' "$saved" || fail "the user's configuration was not read back"
-echo "package $(basename "$deb"): installed, batch tool runs, desktop files valid, configuration in $saved"
+chmod 755 "$work/configure.sh"
+desktop() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
+system_default=$(cat /etc/kalu32/UserR.txt)
+
+mkdir -p "$work/root-home"
+HOME="$work/root-home" XDG_CONFIG_HOME="" desktop "$work/configure.sh" "/root/Projekte/" || fail "root's configuration run did not end"
+grep -q '"/root/Projekte/"' "$work/root-home/.config/kalu32/UserR.txt" || fail "root's configuration is not in root's folder"
+[ -z "$(dpkg --verify kalu32)" ] || { dpkg --verify kalu32; fail "dpkg --verify after root saved"; }
+[ "$(cat /etc/kalu32/UserR.txt)" = "$system_default" ] || fail "the system-wide configuration was changed"
+
+mkdir -p "$work/user-home"
+chown nobody "$work/user-home"
+runuser -u nobody -- env HOME="$work/user-home" XDG_CONFIG_HOME="$work/user-home/config" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$work/configure.sh" "/home/ing/Projekte/" || fail "the user's configuration run did not end"
+grep -q '"/home/ing/Projekte/"' "$work/user-home/config/kalu32/UserR.txt" || fail "the user's configuration is not in the user's folder"
+[ -z "$(dpkg --verify kalu32)" ] || { dpkg --verify kalu32; fail "dpkg --verify after the user saved"; }
+
+# A project without its ending: its MIME type by its first line, and opened through it.
+project="$work/projekt-ohne-endung"
+cp /usr/share/doc/kalu32/examples/Beispiel.dr "$project"
+gio info -a standard::content-type "$project" | grep -q "application/x-kalu32-projekt" || fail "MIME type not recognised"
+cat > "$work/open.sh" <<'OPEN'
+#!/usr/bin/env bash
+set -euo pipefail
+gio open "$1"
+timeout 20 xdotool search --sync --name '^KALU-32      $' > /dev/null
+# The status line names the file once it is opened; the window's process has it open.
+for _ in $(seq 1 100); do
+  pgrep -a -x kalu32 | grep -q -- "$1" && exit 0
+  sleep 0.1
+done
+exit 1
+OPEN
+chmod 755 "$work/open.sh"
+HOME="$work/root-home" desktop "$work/open.sh" "$project" || fail "the project was not opened through its MIME type"
+pkill -x kalu32 || true
+
+apt-get purge -y -qq kalu32 > "$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "purge failed"; }
+for left in /etc/kalu32 /usr/share/kalu32 /usr/bin/kalu32 /usr/share/doc/kalu32; do
+  [ ! -e "$left" ] || fail "$left is left after purge"
+done
+! dpkg-query -W -f='${Status}' kalu32 2>/dev/null | grep -q "installed" || fail "still installed"
+echo "package $(basename "$deb"): reproducible, lintian and hardening clean, installed, used as root and user, opened by MIME type, purged"
