@@ -182,6 +182,13 @@ TEST_F(InstalledConfiguration, DataFolderFollowsWhereTheProgramLies) {
     EXPECT_EQ(DataDirectoryOf(dir.path().string(), layout), dir.path().string());
 }
 
+TEST_F(InstalledConfiguration, DialogsStartAtHomeNotInTheInstalledFolders) {
+    const char* home = std::getenv("HOME");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(FallbackProjectFolder(layout.dataDirectory, layout), home);
+    EXPECT_EQ(FallbackProjectFolder(dir.File("build/bin"), layout), dir.File("build/bin"));
+}
+
 TEST_F(InstalledConfiguration, BuildTreeKeepsTheFileBesideTheProgram) {
     const std::string program = dir.File("build/bin");
     std::filesystem::create_directories(program);

@@ -1,5 +1,6 @@
 #include "model/install_layout.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace kalu {
@@ -23,6 +24,12 @@ const InstallLayout& BuiltInstallLayout() {
 
 std::string DataDirectoryOf(const std::string& programDirectory, const InstallLayout& layout) {
     return SameFolder(programDirectory, layout.programDirectory) ? layout.dataDirectory : programDirectory;
+}
+
+std::string FallbackProjectFolder(const std::string& dataDirectory, const InstallLayout& layout) {
+    if (!IsInstalledDataDirectory(dataDirectory, layout)) return dataDirectory;
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? home : "/";
 }
 
 bool IsInstalledDataDirectory(const std::string& dataDirectory, const InstallLayout& layout) {

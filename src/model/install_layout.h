@@ -24,4 +24,9 @@ std::string DataDirectoryOf(const std::string& programDirectory, const InstallLa
 // True when dataDirectory is the installed data folder: the program is an installed one.
 bool IsInstalledDataDirectory(const std::string& dataDirectory, const InstallLayout& layout = BuiltInstallLayout());
 
+// Where file dialogs start when no default folder for projects is configured: the user's home
+// folder for an installed program, whose own folders are no place for projects; the program's
+// folder in a build tree.
+std::string FallbackProjectFolder(const std::string& dataDirectory, const InstallLayout& layout = BuiltInstallLayout());
+
 }  // namespace kalu

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "model/install_layout.h"
 #include "model/join_path.h"
 #include "model/joined.h"
 #include "model/number_format.h"
@@ -54,7 +55,7 @@ void FileCommands::Open() {
     hooks_.unloadChildren();
     if (!MayDiscard()) return;
     ClearProject();
-    const std::string& folder = project_.DataPath.empty() ? programDirectory_ : project_.DataPath;
+    const std::string folder = project_.DataPath.empty() ? FallbackProjectFolder(programDirectory_) : project_.DataPath;
     project_.file.OpenPath = JoinPath(folder, "*.dr");
     if (ChooseOpenFile()) ReadProjectFile();
 }
@@ -124,7 +125,7 @@ void FileCommands::SaveAs() {
     if (project_.ProjectName.empty()) SetProjectName(project_);
     std::string& path = project_.file.ProjectPath;
     if (!EndsInDr(path)) {
-        const std::string& folder = project_.DataPath.empty() ? programDirectory_ : project_.DataPath;
+        const std::string folder = project_.DataPath.empty() ? FallbackProjectFolder(programDirectory_) : project_.DataPath;
         path = JoinPath(folder, project_.ProjectName + ".dr");
     }
     const auto chosen =
