@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "calc_fixture.h"
-#include "ui/common/dialogs.h"
+#include "scripted_dialogs.h"
 #include "ui/common/window_registry.h"
 #include "ui/heat_up/heat_up_window.h"
 
@@ -16,23 +16,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Answers nothing: the benchmark asks no questions.
-class NoDialogs : public kalu::ui::Dialogs {
-public:
-    void ShowMessage(const QString&, const QString&) override {}
-    bool AskYesNo(const QString&, const QString&, kalu::ui::BoxIcon, kalu::ui::DefaultButton) override { return false; }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> OpenFile(const kalu::ui::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const kalu::ui::FileDialogRequest&) override { return std::nullopt; }
-    bool ChoosePrinter(QPrinter&) override { return false; }
-};
-
 void BM_ChartRedrawAfterTyping(benchmark::State& state) {
     kalu::Project project = kalu::test::ReferenceProject(static_cast<kalu::Int16>(state.range(0)));
     project.Titel = "KALU-32";
     kalu::Session session;
     session.HeatUpWt = 1;
-    NoDialogs dialogs;
+    kalu::test::ScriptedDialogs dialogs;  // typing asks no questions
     kalu::ui::WindowRegistry windows;
     kalu::ui::HeatUpWindow window(project, session, dialogs, windows, "/prog");
     window.show();

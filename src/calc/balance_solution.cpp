@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "calc/balance_iteration.h"
+#include "calc/calc_messages.h"
 #include "calc/checked_math.h"
 #include "calc/geometry_and_properties.h"
+#include "calc/ncalc.h"
 #include "calc/root_finding.h"
+#include "model/joined.h"
 
 namespace kalu::calc {
 
@@ -23,6 +26,11 @@ double Imbalance(HeatExchanger& hx, double x, SetT22&& setT22, const HeldCoeffic
     const double phi1 = double{hx.Qm1} * hx.Cp1 * (double{hx.T11} - hx.T12);
     if (!SetMeanTemperatures(hx) || !HeatTransferPass(hx, held)) return phi1;
     return double{hx.Phi1} - hx.Phi2;
+}
+
+// Sets T21 = T22 = t: the store well mixed at one temperature.
+auto MixedStoreAt(double t) {
+    return [store = S(t)](HeatExchanger& h) { h.T21 = h.T22 = store; };
 }
 
 // The fields of the state at T12 = x without a further pass: only T12, T22 and Phi1 are needed.
@@ -44,6 +52,16 @@ BalancePoint Solve(HeatExchanger& hx, double from, SetT22&& setT22, double toler
 
 }  // namespace
 
+std::optional<std::string> CalculatedOrWhyNot(HeatExchanger& hx, const Project& project) {
+    const CalcOutcome outcome = CalculateHeatExchanger(hx, project);
+    if (outcome.fault || hx.Status == 0) return Joined({message::kHeatUpNotCalculable, " ", message::WhyNoResult(outcome)});
+    return std::nullopt;
+}
+
+std::string NotCalculable(const CalcFault& failure) {
+    return Joined({message::kHeatUpNotCalculable, " ", message::FaultText(failure.what())});
+}
+
 HeatExchanger PreparedForPasses(const HeatExchanger& slot, const Project& project, Single qm1) {
     HeatExchanger hx = slot;
     ComputeGeometry(hx);
@@ -61,13 +79,11 @@ BalancePoint SolveFlowingBalance(HeatExchanger& hx, const HeldCoefficients* held
 }
 
 BalancePoint SolveMixedStoreBalance(HeatExchanger& hx, double t, double tolerance, const HeldCoefficients* held) {
-    const Single store = S(t);
-    return Solve(hx, t, [store](HeatExchanger& h) { h.T21 = h.T22 = store; }, tolerance, held);
+    return Solve(hx, t, MixedStoreAt(t), tolerance, held);
 }
 
 std::optional<BalancePoint> MixedStoreBalanceTracker::Follow(double t, double tolerance) {
-    const Single store = S(t);
-    auto f = [&](double x) { return Imbalance(hx_, x, [store](HeatExchanger& h) { h.T21 = h.T22 = store; }, held_); };
+    auto f = [&, mixed = MixedStoreAt(t)](double x) { return Imbalance(hx_, x, mixed, held_); };
     const double inlet = hx_.T11;
     const double ratio = known_ == 2 ? 2 * ratios_[1] - ratios_[0] : ratios_[1];
     if (!(ratio > 0 && ratio < 1) || slope_ == 0) return std::nullopt;
@@ -107,8 +123,7 @@ BalancePoint MixedStoreBalanceTracker::At(double t, double tolerance) {
     BalancePoint point = SolveMixedStoreBalance(hx_, t, tolerance, held_);
     // The slope at the root, for the next start.
     const double step = std::max(tolerance, 1e-6 * std::fabs(double{hx_.T11} - t));
-    const Single store = S(t);
-    auto f = [&](double x) { return Imbalance(hx_, x, [store](HeatExchanger& h) { h.T21 = h.T22 = store; }, held_); };
+    auto f = [&, mixed = MixedStoreAt(t)](double x) { return Imbalance(hx_, x, mixed, held_); };
     const double below = f(point.t12 - step), above = f(point.t12 + step);
     slope_ = (above - below) / (2 * step);
     PointAt(hx_, point.t12);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "calc/calc_fault.h"
 #include "calc/heat_transfer_pass.h"
 #include "model/project.h"
 
@@ -13,6 +15,12 @@ namespace kalu::calc {
 
 // T12 is found to this width (K) unless a caller asks for a finer one.
 inline constexpr double kBalanceTolerance = 0.001;
+
+// Calculates hx as the design window does, the start of every balance solution; when that gives
+// no result, the German reason ("Wärmeübertrager nicht berechenbar: …").
+std::optional<std::string> CalculatedOrWhyNot(HeatExchanger& hx, const Project& project);
+// The same reason for a fault during the balance solution.
+std::string NotCalculable(const CalcFault& failure);
 
 // A copy of the slot ready for single passes: geometry, the table values of its rows, the
 // Prandtl numbers, and the velocity at which fluid 1 flows with qm1 (kg/s). Faults (CalcFault)

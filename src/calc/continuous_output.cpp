@@ -6,9 +6,7 @@
 #include "calc/calc_fault.h"
 #include "calc/calc_messages.h"
 #include "calc/checked_math.h"
-#include "calc/ncalc.h"
 #include "calc/root_finding.h"
-#include "model/joined.h"
 
 namespace kalu::calc {
 
@@ -25,9 +23,8 @@ ContinuousOutput ContinuousOutputOf(const HeatExchanger& slot, const Project& pr
     ContinuousOutput result;
     result.preset = preset;
     HeatExchanger hx = slot;
-    const CalcOutcome outcome = CalculateHeatExchanger(hx, project);
-    if (outcome.fault || hx.Status == 0) {
-        result.error = Joined({message::kHeatUpNotCalculable, " ", message::WhyNoResult(outcome)});
+    if (auto why = CalculatedOrWhyNot(hx, project)) {
+        result.error = std::move(why);
         return result;
     }
     try {
@@ -55,7 +52,7 @@ ContinuousOutput ContinuousOutputOf(const HeatExchanger& slot, const Project& pr
         result.kW = point.phi / 1000;
         result.litresPerHour = double{coil.Qm2} / coil.Rho2 * 3.6e6;
     } catch (const CalcFault& failure) {
-        result.error = Joined({message::kHeatUpNotCalculable, " ", message::FaultText(failure.what())});
+        result.error = NotCalculable(failure);
     }
     return result;
 }

@@ -88,7 +88,6 @@ double Step(SeekInput input, double x0, int direction, int k) {
 }
 
 struct Scan {
-    std::optional<std::pair<Trial, Trial>> bracket;
     std::vector<Trial> trials;  // in order away from the start
     std::string failure;        // why the scan stopped early, if a calculation failed
 };

@@ -6,19 +6,10 @@
 #include "calc/balance_solution.h"
 #include "calc/calc_fault.h"
 #include "calc/calc_messages.h"
-#include "calc/ncalc.h"
-#include "model/joined.h"
 
 namespace kalu::calc {
 
 namespace {
-
-// The calculated slot, or why it cannot be heated up.
-std::optional<std::string> Calculated(HeatExchanger& hx, const Project& project) {
-    const CalcOutcome outcome = CalculateHeatExchanger(hx, project);
-    if (outcome.fault || hx.Status == 0) return Joined({message::kHeatUpNotCalculable, " ", message::WhyNoResult(outcome)});
-    return std::nullopt;
-}
 
 std::optional<std::string> RefusedTemperatures(double inlet, double from, double to) {
     const double direction = inlet > from ? 1 : (inlet < from ? -1 : 0);
@@ -41,7 +32,7 @@ HeatUp HeatUpOf(const HeatExchanger& slot, const Project& project, double from, 
     result.from = from;
     result.to = to;
     HeatExchanger hx = slot;
-    if (auto why = Calculated(hx, project)) {
+    if (auto why = CalculatedOrWhyNot(hx, project)) {
         result.error = std::move(why);
         return result;
     }
@@ -84,7 +75,7 @@ HeatUp HeatUpOf(const HeatExchanger& slot, const Project& project, double from, 
         result.energyKWh = capacity * (to - from) / 3.6e6;
         result.meanKW = seconds > 0 ? capacity * (to - from) / seconds / 1000 : 0;
     } catch (const CalcFault& failure) {
-        result.error = Joined({message::kHeatUpNotCalculable, " ", message::FaultText(failure.what())});
+        result.error = NotCalculable(failure);
         result.curve.clear();
     }
     return result;

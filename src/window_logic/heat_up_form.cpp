@@ -84,15 +84,11 @@ void HeatUpForm::Activate() {
         view_.fromRefused = view_.toRefused = false;
         answer_.reset();
     }
-    view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
-    view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
     Recalculate();
 }
 
 bool HeatUpForm::Follow() {
     if (slot_ < 1 || (Slot() == calculated_ && project_.ProjectName == calculatedName_)) return false;
-    view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
-    view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
     Recalculate();
     return true;
 }
@@ -124,6 +120,8 @@ void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
 void HeatUpForm::Recalculate() {
     calculated_ = Slot();
     calculatedName_ = project_.ProjectName;
+    view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
+    view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
     heatUp_ = calc::HeatUpOf(Slot(), project_, from_, to_);
     const calc::DesignPoint& design = heatUp_.design;
     if (design.qm1 > 0)

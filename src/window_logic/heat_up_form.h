@@ -78,6 +78,7 @@ public:
 
 private:
     HeatExchanger& Slot();
+    // The heat-up of the slot as it is now, with the caption and slot line.
     void Recalculate();
     std::string Number(double value, int decimals) const;
 
