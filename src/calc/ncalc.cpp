@@ -19,7 +19,8 @@ void RunSteps(HeatExchanger& hx, const Project& project, CalcOutcome& outcome) {
     calc::RunBalanceIteration(hx, outerPasses);
     calc::ComputeResults(hx);
     if (hx.Aetot != 0) calc::RunPlausibilityChecks(hx, project, outcome);
-    outcome.warnings = calc::DesignWarnings(hx);
+    // A warning doubts a result; a calculation that failed a check has none to doubt.
+    if (hx.Status != kFalse) outcome.warnings = calc::DesignWarnings(hx);
     calc::ZeroUnusableResults(hx);
 }
 

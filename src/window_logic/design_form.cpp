@@ -48,6 +48,19 @@ void DesignForm::Type(DesignInput input, const std::string& text) {
     view_.box(input).text = text;
     editPending_ = userChanged_ = true;
     StoreBox(input, text);
+    StoreMassFlowPerSecond(input);
+}
+
+// qm,1 and qm,2 are typed in kg/h and calculated in kg/s: both fields follow a typed number at
+// once, and a text not taken gives both back as last drawn. Only typing sets the kg/s value, so
+// passing through the box never moves it to a rounded or older kg/h figure.
+void DesignForm::StoreMassFlowPerSecond(DesignInput input) {
+    if (currentWt_ < 1 || (input != DesignInput::Qm1 && input != DesignInput::Qm2)) return;
+    HeatExchanger& slot = Slot();
+    const bool first = input == DesignInput::Qm1;
+    const Single perHour = first ? slot.Qm1h : slot.Qm2h;
+    const Single kept = first ? keptQm1_ : keptQm2_;
+    (first ? slot.Qm1 : slot.Qm2) = view_.box(input).refused ? kept : perHour / 3600.0f;
 }
 
 // A typed text goes into the slot when it is a number (either decimal separator, in every
@@ -116,12 +129,21 @@ void DesignForm::Leave(DesignInput input, bool windowFocusChange, int listPositi
     LeaveStep(input, listPosition);
 }
 
+// Another window (of the program or not) takes the focus: what the user typed or chose in
+// `input` is taken now, as leaving the input would take it; otherwise a choice in a list would
+// be drawn over by the next activation. Nothing happens when there is nothing new.
+void DesignForm::LeaveWindow(DesignInput input, int listPosition) {
+    if (currentWt_ < 1 || !editPending_ || input == DesignInput::Calc) return;
+    LeaveStep(input, listPosition);
+}
+
 void DesignForm::LeaveStep(DesignInput input, int listPosition) {
+    // A fault box raised by the calculation below takes the focus from the window; that is no
+    // second leaving.
+    editPending_ = false;
     HeatExchanger& slot = Slot();
     switch (input) {
         case DesignInput::Tsbez: view_.designationEntered = false; break;
-        case DesignInput::Qm1: slot.Qm1 = slot.Qm1h / 3600.0f; break;
-        case DesignInput::Qm2: slot.Qm2 = slot.Qm2h / 3600.0f; break;
         // A list that shows no entry (its row lies beyond the current table) keeps the field.
         case DesignInput::Material:
             if (listPosition >= 0) slot.Material = static_cast<Int16>(listPosition);
@@ -188,8 +210,8 @@ void DesignForm::TakeBaseline() {
     userChanged_ = false;
 }
 
-// Only what the user typed or chose can modify the project; the redraw stores the values as
-// shown, rounded, and the next calculation moves the results again, which is no change of work.
+// Only what the user typed or chose can modify the project; a calculation moves the results in
+// the checksum (the outlet temperatures or the flows it finds), which is no change of work.
 void DesignForm::CheckModified() {
     ComputeInputSum();
     if (!userChanged_) return;
@@ -211,10 +233,9 @@ void DesignForm::ToggleDetails() {
     Redraw();
 }
 
-// The redraw shows the slot and then takes every box's value as shown, so the slot holds what
-// the user sees: rounded temperatures, whole kg/h, the two defaults. Each box's text depends on
-// its own field only, so showing them all and then storing them all gives what storing each one
-// as it is written gives.
+// The redraw shows the slot; it never stores what it shows. A box may show a value rounded
+// (T1,out to two decimals, whole kg/h) while the slot keeps what was typed or calculated: only
+// typing or choosing changes an input.
 void DesignForm::Redraw() {
     if (currentWt_ < 1) return;
     redrawing_ = true;
@@ -222,7 +243,7 @@ void DesignForm::Redraw() {
     view_.slotNumber = Joined({" ", std::to_string(currentWt_)});
     ApplyDefaults();
     ShowInputs();
-    StoreShownValues();
+    KeepShownValues();
     ShowResults();
     editPending_ = false;
     redrawing_ = false;
@@ -265,18 +286,21 @@ void DesignForm::ShowInputs() {
     view_.box(DesignInput::Qm1).text = plainDouble(RoundWhole(double{slot.Qm1} * 3600.0));
     view_.box(DesignInput::Qm2).text = plainDouble(RoundWhole(double{slot.Qm2} * 3600.0));
     view_.box(DesignInput::Vtot).text = plain(slot.Vtot);
+    // The outlet temperatures or the flows that a failed calculation was to find are no result.
+    if (slot.Status == kFalse)
+        for (const DesignInput found : {DesignInput::T12, DesignInput::T22, DesignInput::Qm1, DesignInput::Qm2})
+            if (!view_.box(found).enabled) view_.box(found).text.clear();
 }
 
-// Each box's text goes into its field as typing would store it, and becomes the value a text
-// that is no number keeps.
-void DesignForm::StoreShownValues() {
-    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
-        const auto input = static_cast<DesignInput>(i);
-        if (IsList(input)) continue;
-        StoreBox(input, view_.box(input).text);
-        if (NumericBox* numeric = NumericFor(input)) numeric->kept = Slot().*numeric->field;
-    }
-    keptPar_ = Slot().Par;
+// The values drawn become the ones a text that is no number keeps, and every box now holds a
+// number again.
+void DesignForm::KeepShownValues() {
+    const HeatExchanger& slot = Slot();
+    for (NumericBox& numeric : numericBoxes_) numeric.kept = slot.*numeric.field;
+    keptPar_ = slot.Par;
+    keptQm1_ = slot.Qm1;
+    keptQm2_ = slot.Qm2;
+    for (const DesignInput input : std::vector<DesignInput>(refused_)) MarkRefused(input, false);
 }
 
 void DesignForm::ShowResults() {
@@ -285,18 +309,24 @@ void DesignForm::ShowResults() {
     const auto fixed = [separator](Single value, Int16 width, Int16 decimals) {
         return FormatFixed(value, width, decimals, separator);
     };
-    view_.dtm = fixed(slot.Dtm, 6, 1);
-    view_.h1 = fixed(slot.H1, 8, 0);
-    view_.h2 = fixed(slot.H2, 8, 0);
-    view_.qv1 = fixed(slot.Qv1 * 3600.0f, 8, 3);
-    view_.qv2 = fixed(slot.Qv2 * 3600.0f, 8, 3);
-    view_.ue = fixed(slot.Ue, 8, 0);
-    view_.phi = fixed(slot.Phi / 1000.0f, 8, 1);
-    view_.vv = fixed(slot.Vv, 8, 3);
-    view_.dp = fixed(slot.Dp / 1000.0f, 8, 1);
+    // A calculation that failed a check or ended in a fault has no result: its boxes stay empty
+    // rather than show figures of inputs the check refused, or of an overflow.
+    const bool calculated = slot.Status != kFalse;
+    const auto result = [&](Single value, Int16 width, Int16 decimals) {
+        return calculated ? fixed(value, width, decimals) : std::string();
+    };
+    view_.dtm = result(slot.Dtm, 6, 1);
+    view_.h1 = result(slot.H1, 8, 0);
+    view_.h2 = result(slot.H2, 8, 0);
+    view_.qv1 = result(slot.Qv1 * 3600.0f, 8, 3);
+    view_.qv2 = result(slot.Qv2 * 3600.0f, 8, 3);
+    view_.ue = result(slot.Ue, 8, 0);
+    view_.phi = result(slot.Phi / 1000.0f, 8, 1);
+    view_.vv = result(slot.Vv, 8, 3);
+    view_.dp = result(slot.Dp / 1000.0f, 8, 1);
     if (view_.detailsShown) {
         view_.details = BuildDetails(slot, separator);
-        view_.dt = fixed(slot.Dt, 8, 1);
+        view_.dt = result(slot.Dt, 8, 1);
         view_.detailsButton = "-Details";
     } else {
         view_.details = {};

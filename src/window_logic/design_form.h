@@ -86,6 +86,9 @@ public:
     // An input lost the focus; `listPosition` is a list's current position (-1 for none). A focus
     // that only goes with the window is no leaving.
     void Leave(DesignInput input, bool windowFocusChange, int listPosition = -1);
+    // The window lost the focus to another window while `input` had it: a text typed or an entry
+    // chosen there and not yet calculated is taken, calculated and counted as a leaving would.
+    void LeaveWindow(DesignInput input, int listPosition = -1);
     // The user changed the text of a box.
     void Type(DesignInput input, const std::string& text);
     // The user chose an entry of the material or a fluid list (taken when the list is left).
@@ -115,6 +118,7 @@ private:
     NumericBox* NumericFor(DesignInput input);
     void StoreBox(DesignInput input, const std::string& text);
     void StoreTubeCount(const std::string& text);
+    void StoreMassFlowPerSecond(DesignInput input);
     void MarkRefused(DesignInput input, bool refused, const std::string& hint = {});
     void LeaveStep(DesignInput input, int listPosition);
     void Calculate();
@@ -128,7 +132,7 @@ private:
     void Redraw();
     void ApplyDefaults();
     void ShowInputs();
-    void StoreShownValues();
+    void KeepShownValues();
     void ShowResults();
 
     Project& project_;
@@ -145,10 +149,12 @@ private:
     // The user typed or chose something that no leaving has calculated yet.
     bool editPending_ = false;
     // The user typed or chose something in the slot shown since its baseline was taken; only
-    // then can a changed checksum be a modification (the redraw's rounding is none).
+    // then can a changed checksum be a modification (a calculation's results are none).
     bool userChanged_ = false;
     // The tube count as last drawn, kept when the box holds a text it does not take.
     Int16 keptPar_ = 1;
+    // qm,1 and qm,2 in kg/s as last drawn, given back with their kg/h when a text is refused.
+    Single keptQm1_ = 0, keptQm2_ = 0;
     std::vector<NumericBox> numericBoxes_;
     // Boxes that hold a text not taken, and the hint that names the last of them; the hint stays
     // on the help line after the box is left, until the next input is entered.

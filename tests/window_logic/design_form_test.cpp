@@ -124,31 +124,148 @@ TEST_F(DesignFormTest, ARefusedTextIsDrawnAgainWithTheKeptValueAndNamedOnceMore)
     EXPECT_EQ(form.view().hint, " F1 = Hilfe");
 }
 
-TEST_F(DesignFormTest, TheRedrawStoresTheValuesAsShownAndTheDefaults) {
+TEST_F(DesignFormTest, TheRedrawShowsRoundedValuesButStoresOnlyTheDefaults) {
     Open(1);
     TypeAndLeave(In::T12, "45,678");
     EXPECT_EQ(Box(In::T12).text, "45,68");
-    EXPECT_EQ(Slot().T12, 45.68f);
+    EXPECT_EQ(Slot().T12, 45.678f);  // as typed, whatever the box shows
 
     project.slots[2] = test::ReferenceProject(1).slots[1];
     project.slots[2].Qm1 = 0.1f;
     project.slots[2].Par = 0;
     project.slots[2].Fh2 = 0;
+    const Single typedPerHour = project.slots[2].Qm1h;
     project.Modified = kFalse;
     form.Navigate(+1);
     form.Enter(In::Tsbez, false);
     EXPECT_EQ(form.currentSlot(), 2);
     EXPECT_EQ(Box(In::Qm1).text, "360");
-    EXPECT_EQ(Slot().Qm1h, 360.0f);
+    EXPECT_EQ(Slot().Qm1, 0.1f);
+    EXPECT_EQ(Slot().Qm1h, typedPerHour);
     EXPECT_EQ(Box(In::Par).text, "1");
     EXPECT_EQ(Slot().Par, 1);
     EXPECT_EQ(Box(In::Fh2).text, "0,8");
     EXPECT_EQ(Slot().Fh2, 0.8f);
-    EXPECT_EQ(Slot().T12, static_cast<Single>(RoundTo2(Slot().T12)));
-    EXPECT_EQ(project.Modified, kFalse);  // the redraw's rounding and defaults are no work
+    EXPECT_EQ(project.Modified, kFalse);  // the defaults are no work
 }
 
-TEST_F(DesignFormTest, MassFlowsAreTakenInKilogramsPerHourOnLeaving) {
+// Entering and leaving a box without typing, as Tab does through the whole window, changes no
+// input, whatever the box shows; only a typed number does.
+TEST_F(DesignFormTest, PassingThroughTheBoxesChangesNoInput) {
+    project.slots[1] = test::ReferenceProject(1).slots[1];
+    Open(1);
+    TypeAndLeave(In::Qm1, "1234,56");
+    EXPECT_EQ(Box(In::Qm1).text, "1235");
+    EXPECT_EQ(Slot().Qm1h, 1234.56f);
+    EXPECT_EQ(Slot().Qm1, 1234.56f / 3600.0f);
+    TypeAndLeave(In::T11, "70,125");
+    TypeAndLeave(In::Aetot, "2,345678");
+    project.Modified = kFalse;
+
+    const HeatExchanger before = Slot();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < kDesignInputCount; ++i) {
+            const auto input = static_cast<In>(i);
+            if (input == In::Calc) continue;  // the type list is taken when moved, not left
+            const DesignView& view = form.view();
+            const int shown = input == In::Material ? view.material
+                              : input == In::Fluid1 ? view.fluid1
+                              : input == In::Fluid2 ? view.fluid2
+                                                    : -1;
+            ++action;
+            form.Enter(input, false);
+            ++action;
+            form.Leave(input, false, shown);
+        }
+        form.Activate();  // another window and back
+    }
+    EXPECT_EQ(Slot().Qm1h, before.Qm1h);
+    EXPECT_EQ(Slot().Qm1, before.Qm1);
+    EXPECT_EQ(Slot().Qm2, before.Qm2);
+    EXPECT_EQ(Slot().T11, 70.125f);
+    EXPECT_EQ(Slot().Aetot, 2.345678f);
+    EXPECT_EQ(Slot().Phi, before.Phi);
+    EXPECT_EQ(project.Modified, kFalse);
+
+    // A text not taken gives back both the kg/h and the kg/s last drawn.
+    form.Enter(In::Qm1, false);
+    form.Type(In::Qm1, "12");
+    form.Type(In::Qm1, "12x");
+    EXPECT_EQ(Slot().Qm1h, before.Qm1h);
+    EXPECT_EQ(Slot().Qm1, before.Qm1);
+}
+
+// A flow found in "qm eingeben"'s sister type: switching to given flows shows the flow found;
+// passing through its box keeps it, and does not bring back an older typed kg/h figure.
+TEST_F(DesignFormTest, AFlowFoundIsKeptWhenTheTypeChangesToGivenFlows) {
+    Open(1);
+    project.slots[1].Qm1h = 5;  // typed long ago, under the other type
+    TypeAndLeave(In::T11, "72");
+    const Single found = Slot().Qm1;
+    form.ChooseCalc(1);
+    form.ConfirmCalc();
+    form.Enter(In::Qm1, false);
+    form.Leave(In::Qm1, false);
+    EXPECT_EQ(Slot().Qm1, found);
+    EXPECT_EQ(Slot().Status, kTrue);
+}
+
+TEST_F(DesignFormTest, AChoiceIsTakenWhenTheWindowIsLeft) {
+    Open(1);
+    ++action;
+    form.Enter(In::Fluid2, false);
+    const Int16 before = Slot().Fluid2;
+    const int other = before == 0 ? 1 : 0;
+    form.ChooseInList();
+    form.LeaveWindow(In::Fluid2, other);  // a click into another window of the program
+    EXPECT_EQ(Slot().Fluid2, other);
+    EXPECT_EQ(project.Modified, kTrue);
+    form.Activate();  // and back
+    EXPECT_EQ(form.view().fluid2, other);
+    EXPECT_FALSE(form.Enter(In::Fluid2, true));
+
+    // Nothing chosen or typed: leaving the window takes nothing.
+    project.Modified = kFalse;
+    form.LeaveWindow(In::Fluid2, before);
+    EXPECT_EQ(Slot().Fluid2, other);
+    // A typed number is calculated as the window is left, so other windows see its result.
+    form.Enter(In::T11, false);
+    form.Type(In::T11, "80");
+    form.LeaveWindow(In::T11);
+    EXPECT_GT(Slot().Dtm, 25.0f);  // 22.4 K before
+    EXPECT_EQ(project.Modified, kTrue);
+}
+
+// A check that fails leaves no result to show: the boxes stay empty, and no warning is judged
+// on figures of inputs the check refused. An overflow shows no "#" and no cut exponent either.
+TEST_F(DesignFormTest, AFailedCalculationShowsNoResultsAndNoWarnings) {
+    Open(1);
+    TypeAndLeave(In::Dia, "1,6");  // cm typed as mm
+    const DesignView& view = form.view();
+    EXPECT_NE(view.errorLine.text.find(" Di <-> De ??   "), std::string::npos) << view.errorLine.text;
+    for (const std::string* result : {&view.dtm, &view.h1, &view.h2, &view.qv1, &view.qv2, &view.ue, &view.phi,
+                                      &view.vv, &view.dp})
+        EXPECT_EQ(*result, "");
+    EXPECT_EQ(view.hintLine.text.find("kPa"), std::string::npos) << view.hintLine.text;
+    EXPECT_EQ(view.hintLine.text.find("m/s"), std::string::npos) << view.hintLine.text;
+
+    TypeAndLeave(In::Dia, "16");
+    TypeAndLeave(In::De, "18");
+    EXPECT_EQ(view.errorLine.text, "");
+    EXPECT_NE(view.phi, "");
+
+    ++action;
+    TypeAndLeave(In::Aetot, "1e30");
+    ASSERT_FALSE(faults.empty());
+    form.ToggleDetails();
+    for (const std::string* result : {&view.dtm, &view.h1, &view.h2, &view.qv1, &view.qv2, &view.ue, &view.phi,
+                                      &view.vv, &view.dp, &view.dt})
+        EXPECT_EQ(*result, "");
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+        EXPECT_EQ(view.boxes[i].text.find('#'), std::string::npos) << view.boxes[i].text;
+}
+
+TEST_F(DesignFormTest, MassFlowsAreTypedInKilogramsPerHourAndStoredInBothUnits) {
     project.slots[1] = test::ReferenceProject(1).slots[1];
     Open(1);
     EXPECT_TRUE(Box(In::Qm1).enabled);
@@ -156,9 +273,9 @@ TEST_F(DesignFormTest, MassFlowsAreTakenInKilogramsPerHourOnLeaving) {
     form.Enter(In::Qm1, false);
     form.Type(In::Qm1, "1000");
     EXPECT_EQ(Slot().Qm1h, 1000.0f);
-    EXPECT_EQ(Slot().Qm1, 0.2f);
+    EXPECT_EQ(Slot().Qm1, 1000.0f / 3600.0f);
     form.Leave(In::Qm1, false);
-    EXPECT_FLOAT_EQ(Slot().Qm1, 1000.0f / 3600.0f);
+    EXPECT_EQ(Slot().Qm1, 1000.0f / 3600.0f);
     EXPECT_EQ(Box(In::Qm1).text, "1000");
     TypeAndLeave(In::Qm2, "2000");
     EXPECT_EQ(Slot().Qm2, 2000.0f / 3600.0f);

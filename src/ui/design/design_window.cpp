@@ -81,18 +81,12 @@ void DesignWindow::ConnectInputs() {
                 ShowView();
             });
             connect(box, &InputBox::FocusEntered, this, [this, input](Qt::FocusReason r) { Entered(input, r); });
-            connect(box, &InputBox::FocusLeft, this, [this, input](Qt::FocusReason r) {
-                form_.Leave(input, IsWindowFocusChange(r));
-                ShowView();
-            });
+            connect(box, &InputBox::FocusLeft, this, [this, input](Qt::FocusReason r) { Left(input, r); });
         }
     }
     for (InputList* list : {cboMaterial_, cboFluid1_, cboFluid2_}) {
         const DesignInput input = *InputOf(list);
-        connect(list, &InputList::FocusLeft, this, [this, input](Qt::FocusReason r) {
-            form_.Leave(input, IsWindowFocusChange(r), ListPosition(input));
-            ShowView();
-        });
+        connect(list, &InputList::FocusLeft, this, [this, input](Qt::FocusReason r) { Left(input, r); });
         connect(list, &QComboBox::activated, this, [this] { form_.ChooseInList(); });
     }
     connect(cboCalc_, &QComboBox::currentIndexChanged, this, [this](int position) {
@@ -132,6 +126,14 @@ void DesignWindow::Entered(DesignInput input, Qt::FocusReason reason) {
     if (!entering || input == DesignInput::Tsbez) return;
     auto* box = static_cast<InputBox*>(Control(input));
     box->setSelection(0, std::min<int>(9, static_cast<int>(box->text().size())));
+}
+
+void DesignWindow::Left(DesignInput input, Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason)
+        form_.LeaveWindow(input, ListPosition(input));
+    else
+        form_.Leave(input, IsWindowFocusChange(reason), ListPosition(input));
+    ShowView();
 }
 
 void DesignWindow::Navigate(int step) {

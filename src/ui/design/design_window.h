@@ -51,6 +51,8 @@ private:
     std::optional<logic::DesignInput> InputOf(const QWidget* widget) const;
     int ListPosition(logic::DesignInput input) const;
     void Entered(logic::DesignInput input, Qt::FocusReason reason);
+    // An input lost the focus: to another input, or with the window to another window.
+    void Left(logic::DesignInput input, Qt::FocusReason reason);
     void Navigate(int step);
     void ShowFault(const std::string& text);
     // Copies the form's view onto the controls.

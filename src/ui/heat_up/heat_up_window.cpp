@@ -263,6 +263,9 @@ void HeatUpWindow::BuildChart() {
     storeAxis_->setTitleBrush(StoreColor());
     dutyAxis_->setTitleText(QStringLiteral("Leistung [kW]"));
     dutyAxis_->setTitleBrush(DutyColor());
+    // One grid, the store's: the duty axis has its own ticks, which rarely fall on the same lines.
+    dutyAxis_->setGridLineVisible(false);
+    dutyAxis_->setMinorGridLineVisible(false);
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(storeAxis_, Qt::AlignLeft);
     chart_->addAxis(dutyAxis_, Qt::AlignRight);
@@ -338,6 +341,8 @@ void HeatUpWindow::DrawChart() {
     storeSeries_->replace(store);
     dutySeries_->replace(duty);
     timeAxis_->setTitleText(hours ? QStringLiteral("Zeit [h]") : QStringLiteral("Zeit [min]"));
+    // Without a curve the axes go too: ranges of an earlier curve would describe nothing shown.
+    for (QValueAxis* axis : {timeAxis_, storeAxis_, dutyAxis_}) axis->setVisible(!curve.empty());
     if (curve.empty()) {
         chart_->setTitle(QString());
         return;
