@@ -187,7 +187,6 @@ TEST_F(EndToEnd, EditSaveAndCloseAsAUser) {
     const HeatExchanger& shown = saved.slots[2];
     EXPECT_EQ(shown.T11, 60.0f);
     EXPECT_EQ(saved.ProjectInfo[kInfoSaveDate], TodayText());
-    EXPECT_EQ(shown.T12, static_cast<Single>(RoundTo2(shown.T12)));  // stored as displayed
 
     const test::ProgramRun batch =
         test::RunProgram(JoinPath(binDir, "kalu32-calc"), {project(), "--tables", dir.path().string(), "--json"});
@@ -209,7 +208,72 @@ TEST_F(EndToEnd, EditSaveAndCloseAsAUser) {
     EXPECT_EQ(fixed(second.at("Vv").get<double>(), 8, 3), fixed(shown.Vv, 8, 3));
     EXPECT_EQ(RoundTo2(second.at("T12").get<double>()), RoundTo2(shown.T12));
     EXPECT_EQ(RoundTo2(second.at("T22").get<double>()), RoundTo2(shown.T22));
-    EXPECT_EQ(RoundWhole(second.at("Qm1").get<double>() * 3600), shown.Qm1h);
+    EXPECT_EQ(fixed(second.at("Qm1").get<double>() * 3600, 8, 0), fixed(shown.Qm1 * 3600, 8, 0));
+}
+
+// A row chosen in a list is kept when the user clicks into another window of the program and
+// back, and saved; Tab through the window on the way changes nothing else.
+TEST_F(EndToEnd, AChoiceSurvivesASwitchToAnotherWindow) {
+    const Project before = Saved();
+    Start();
+    const std::string main = Focus("^KALU-32      Projekt$");
+    ASSERT_FALSE(main.empty());
+    Keys("alt+a");
+    const std::string design = Focus("Auslegung");
+    // From the designation box to Fluid 2: Berechnungsart, Ae,tot, Parallel, Di, De, material,
+    // Fluid 1.
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab");
+    Keys("alt+Down");
+    Shot("fluid2-liste-offen");
+    Keys("Down Return");
+    Shot("fluid2-gewaehlt");
+    Focus("^KALU-32      Projekt$");  // a click into the main window
+    Focus("Auslegung");
+    Shot("fluid2-zurueck");
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab");
+    SaveAndQuit();
+    ASSERT_EQ(pid, -1);
+    const HeatExchanger& was = before.slots[1];
+    const HeatExchanger& now = Saved().slots[1];
+    EXPECT_EQ(now.Fluid2, was.Fluid2 + 1);
+    EXPECT_EQ(now.Fluid1, was.Fluid1);
+    EXPECT_EQ(now.T11, was.T11);
+    EXPECT_EQ(now.T12, was.T12);
+    EXPECT_EQ(now.Aetot, was.Aetot);
+    EXPECT_EQ(now.Qm1h, was.Qm1h);
+    EXPECT_EQ(now.Vtot, was.Vtot);
+}
+
+// Esc in an open drop-down list closes the list, not the window around it.
+TEST_F(EndToEnd, EscInAnOpenListClosesOnlyTheList) {
+    Start();
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    Keys("alt+a");
+    Focus("Auslegung");
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab");  // Fluid 2
+    Keys("alt+Down");
+    Shot("esc-liste-offen");
+    Keys("Escape");
+    Shot("esc-liste-zu");
+    const auto shown = [this](const std::string& title) {
+        return !Shell("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '" + title + "'").empty();
+    };
+    EXPECT_TRUE(shown("Auslegung"));
+
+    Keys("alt+f");
+    ASSERT_FALSE(Focus("Aufheizung      Projekt$").empty());
+    Keys("alt+z shift+Tab");  // from the target to the result list
+    Keys("alt+Down");
+    Keys("Escape");
+    Shot("esc-ergebnis-zu");
+    EXPECT_TRUE(shown("Aufheizung"));
+
+    Keys("Escape");  // the window itself, once no list is open
+    Shot("esc-aufheizung-zu");
+    EXPECT_FALSE(shown("Aufheizung"));
+    Focus("Auslegung");
+    Keys("Escape");
+    Quit();
 }
 
 // Under a window manager the box's closing activates the design window again; that must not

@@ -1,5 +1,6 @@
 #include "ui/common/kalu_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -25,7 +26,15 @@ KaluWindow::KaluWindow(QWidget* parent) : QMainWindow(parent), client_(new QWidg
     cancelButton_->setFocusPolicy(Qt::NoFocus);
     connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cancelButton_, &QPushButton::click);
+    connect(escape, &QShortcut::activated, this, [this] {
+        // Esc in an open drop-down list closes the list only, as in every other program.
+        if (KeyPreview::TakeEscapeForPopup()) return;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        cancelButton_->click();
+    });
     KeyPreview::EnsureInstalled();
     ActivationHistory::EnsureInstalled();
     UserActions::EnsureInstalled();

@@ -3,10 +3,24 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <optional>
 
 #include "ui/common/kalu_window.h"
 
 namespace kalu::ui {
+
+namespace {
+// X timestamps of the last Esc pressed and of the last one pressed while a popup was open; one
+// press reaches the filter several times (shortcut override, key press), always with its stamp.
+unsigned long lastEscape = 0;
+std::optional<unsigned long> escapeForPopup;
+}  // namespace
+
+bool KeyPreview::TakeEscapeForPopup() {
+    const bool taken = escapeForPopup == lastEscape;
+    escapeForPopup.reset();
+    return taken;
+}
 
 void KeyPreview::EnsureInstalled() {
     static KeyPreview* installed = nullptr;
@@ -16,7 +30,13 @@ void KeyPreview::EnsureInstalled() {
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        lastEscape = static_cast<QKeyEvent*>(event)->timestamp();
+        if (QApplication::activePopupWidget()) escapeForPopup = lastEscape;
+    }
+    if (type != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
     // A key event travels from the focus widget up to its parents; preview it once, at the

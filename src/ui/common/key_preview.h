@@ -11,6 +11,10 @@ class KeyPreview : public QObject {
 
 public:
     static void EnsureInstalled();
+    // True once for an Esc that went to an open drop-down list or menu: that Esc closed it and
+    // must not close the window as well, though the popup is gone by the time the window's Esc
+    // shortcut runs.
+    static bool TakeEscapeForPopup();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
