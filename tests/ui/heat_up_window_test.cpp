@@ -2,6 +2,8 @@
 // typing the end temperature, the chart, F1, printing as vector graphics and the curve as CSV.
 // The rules behind it are tested without widgets in heat_up_form_test.
 #include <QAction>
+#include <QAbstractAxis>
+#include <QChart>
 #include <QChartView>
 #include <QImage>
 #include <QLabel>
@@ -141,6 +143,31 @@ private Q_SLOTS:
         QCOMPARE(Text("lblMessage"), QStringLiteral("Endtemperatur liegt nicht zwischen Starttemperatur und T1,in"));
         QCOMPARE(StorePoints(), 0);
         QCOMPARE(Text("lblTime"), QStringLiteral("-"));
+    }
+
+    // One set of horizontal grid lines, whatever ticks the two vertical axes choose; without a
+    // curve no axis is left showing the ranges of the last one.
+    void theChartHasOneGridAndNoAxesWithoutACurve() {
+        OpenFromDesign(1);
+        QChart* chart = window->chartView()->chart();
+        const auto gridsAcross = [chart] {
+            int grids = 0;
+            for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) grids += axis->isGridLineVisible() ? 1 : 0;
+            return grids;
+        };
+        const auto shownAxes = [chart] {
+            int shown = 0;
+            for (QAbstractAxis* axis : chart->axes()) shown += axis->isVisible() ? 1 : 0;
+            return shown;
+        };
+        QCOMPARE(gridsAcross(), 1);
+        QCOMPARE(shownAxes(), 3);
+        TypeInto("txtTo", QStringLiteral("80"));  // beyond T1,in: no curve
+        QCOMPARE(StorePoints(), 0);
+        QCOMPARE(shownAxes(), 0);
+        TypeInto("txtTo", QStringLiteral("55"));
+        QCOMPARE(shownAxes(), 3);
+        QCOMPARE(gridsAcross(), 1);
     }
 
     void f1OpensTheDesignHelpAtItsSection() {
