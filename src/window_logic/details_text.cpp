@@ -4,10 +4,10 @@
 
 namespace kalu::logic {
 
-DetailsText BuildDetails(const HeatExchanger& s, char separator) {
+DetailsText BuildDetails(const HeatExchanger& s, char separator, bool calculated) {
     const auto plain = [separator](Single value) { return PlainText(value, separator); };
-    const auto fixed = [separator](Single value, Int16 width, Int16 decimals) {
-        return FormatFixed(value, width, decimals, separator);
+    const auto fixed = [separator, calculated](Single value, Int16 width, Int16 decimals) {
+        return calculated ? FormatFixed(value, width, decimals, separator) : std::string();
     };
     const std::string lf = "\n";
     DetailsText d;

@@ -15,6 +15,8 @@ struct DetailsText {
     std::string friction;
 };
 
-DetailsText BuildDetails(const HeatExchanger& slot, char separator);
+// Without a result (`calculated` false: a check failed or the calculation faulted) the figures
+// the calculation finds stay empty; the property values taken from the tables still show.
+DetailsText BuildDetails(const HeatExchanger& slot, char separator, bool calculated = true);
 
 }  // namespace kalu::logic

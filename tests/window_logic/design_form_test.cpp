@@ -263,6 +263,12 @@ TEST_F(DesignFormTest, AFailedCalculationShowsNoResultsAndNoWarnings) {
         EXPECT_EQ(*result, "");
     for (std::size_t i = 0; i < kDesignInputCount; ++i)
         EXPECT_EQ(view.boxes[i].text.find('#'), std::string::npos) << view.boxes[i].text;
+    for (const std::string* details : {&view.details.fluid1, &view.details.fluid2, &view.details.tube,
+                                       &view.details.friction}) {
+        EXPECT_EQ(details->find('#'), std::string::npos) << *details;
+        EXPECT_EQ(details->find("E+"), std::string::npos) << *details;
+    }
+    EXPECT_NE(view.details.fluid1.find("rho1[kg/m3]  "), std::string::npos);  // the table's values stay
 }
 
 TEST_F(DesignFormTest, MassFlowsAreTypedInKilogramsPerHourAndStoredInBothUnits) {
