@@ -188,30 +188,88 @@ private Q_SLOTS:
         QTest::newRow("New, No") << "mnuNeu" << false;
         QTest::newRow("New, Yes") << "mnuNeu" << true;
         QTest::newRow("Open, No") << "mnuFOpenKalu" << false;
-        QTest::newRow("Open, Yes, then cancel") << "mnuFOpenKalu" << true;
+        QTest::newRow("Open, Yes") << "mnuFOpenKalu" << true;
     }
     void newAndOpenAskBeforeDiscarding() {
         QFETCH(QString, command);
         QFETCH(bool, consent);
+        const bool open = command == QStringLiteral("mnuFOpenKalu");
+        fs::copy_file(dir->File("Beispiel.dr"), dir->File("Anders.dr"));
         StartModified();
         QWidget* help = windows->Show(WindowKind::Help);
+        if (open) dialogs->AnswerText(Q(dir->File("Anders.dr")));  // a file is chosen first
         consent ? dialogs->AnswerYes() : dialogs->AnswerNo();
-        if (consent && command == QStringLiteral("mnuFOpenKalu")) dialogs->AnswerCancel();
         Trigger(qPrintable(command));
 
-        const test::DialogCall& question = dialogs->calls.front();
+        QCOMPARE(dialogs->calls.size(), open ? std::size_t{2} : std::size_t{1});
+        const test::DialogCall& question = dialogs->calls.back();
         QCOMPARE(question.text, QStringLiteral("Residente Daten Beispiel löschen?"));
         QCOMPARE(question.title, QStringLiteral("Neues Projekt"));
         QCOMPARE(question.icon, BoxIcon::Stop);
         QCOMPARE(question.defaultButton, DefaultButton::No);
         QVERIFY(help->isHidden());  // the other windows are unloaded either way
-        QCOMPARE(project->AnzWt, consent ? 0 : 4);
         QCOMPARE(project->Modified, consent ? kFalse : kTrue);
-        if (consent) {
+        if (!consent) {
+            QCOMPARE(Q(project->file.ProjectPath), Example());
+            QCOMPARE(project->AnzWt, 4);
+        } else if (open) {
+            QCOMPARE(Q(project->file.ProjectPath), Q(dir->File("Anders.dr")));
+            QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Anders"));
+            QVERIFY(window->statusLine().startsWith(QStringLiteral("Datei  ") + Q(dir->File("Anders.dr")) + QStringLiteral("  geöffnet")));
+        } else {
+            QCOMPARE(project->AnzWt, 0);
             QCOMPARE(window->statusLine(), QString());
             QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      "));
             QVERIFY(project->file.ProjectPath.empty());
         }
+    }
+
+    // Until another project has been read, Open leaves the one open as it is: a cancelled file
+    // dialog asks nothing and closes no window, and a file that cannot be read, or a No, keeps
+    // the project with its changes and its file.
+    void openKeepsTheProjectUntilAnotherIsRead_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("windowsStay");
+        QTest::newRow("file dialog cancelled") << "" << "" << true;
+        QTest::newRow("file chosen, unsaved data kept") << "Anders.dr" << "no" << false;
+        QTest::newRow("file chosen that cannot be read") << "Kaputt.dr" << "yes" << false;
+    }
+    void openKeepsTheProjectUntilAnotherIsRead() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, answer);
+        QFETCH(bool, windowsStay);
+        fs::copy_file(dir->File("Beispiel.dr"), dir->File("Anders.dr"));
+        test::WriteBytes(dir->File("Kaputt.dr"), "kein Projekt\r\n");
+        StartModified();
+        project->slots[2].Tsbez = "geändert, nicht gespeichert";
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWidget* help = windows->Show(WindowKind::Help);
+        const Project before = *project;
+        const QString title = window->windowTitle(), status = window->statusLine();
+        if (chosen.isEmpty())
+            dialogs->AnswerCancel();
+        else
+            dialogs->AnswerText(Q(dir->File(U(chosen))));
+        if (answer == QStringLiteral("yes")) dialogs->AnswerYes();
+        if (answer == QStringLiteral("no")) dialogs->AnswerNo();
+        Trigger("mnuFOpenKalu");
+
+        QCOMPARE(dialogs->calls.front().kind, QStringLiteral("open"));
+        if (chosen.isEmpty()) QCOMPARE(dialogs->calls.size(), std::size_t{1});
+        if (chosen == QStringLiteral("Kaputt.dr"))
+            QVERIFY(dialogs->calls.back().text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + Q(dir->File("Kaputt.dr"))));
+        QCOMPARE(help->isVisible(), windowsStay);
+        QCOMPARE(project->Modified, kTrue);
+        QCOMPARE(project->file.ProjectPath, before.file.ProjectPath);
+        QCOMPARE(project->ProjectName, before.ProjectName);
+        QCOMPARE(project->AnzWt, before.AnzWt);
+        QVERIFY(project->slots == before.slots);
+        QVERIFY(project->ProjectInfo == before.ProjectInfo);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->statusLine(), status);
+        QVERIFY(fs::exists(dir->File(".Beispiel.dr.lock")));  // still held against other instances
     }
 
     void newWithoutChangesAsksNothing() {
