@@ -31,6 +31,15 @@ bool EndsIn(const std::string& path, std::string_view extension) {
 
 bool EndsInDr(const std::string& path) { return EndsIn(path, kProjectExtension); }
 
+// The folder part of a path; "" for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The bundled example lies among the package's files, where no user's file belongs.
+bool InPackageFolder(const std::string& path) { return IsInstalledDataDirectory(FolderOf(path)); }
+
 }  // namespace
 
 std::string DiscardQuestion(const std::string& projectName) {
@@ -39,6 +48,12 @@ std::string DiscardQuestion(const std::string& projectName) {
 
 std::string ProjectFolder(const Project& project, const std::string& programDirectory) {
     return project.DataPath.empty() ? FallbackProjectFolder(programDirectory) : project.DataPath;
+}
+
+std::string FolderBesideProject(const Project& project, const std::string& programDirectory) {
+    const std::string folder = FolderOf(project.file.ProjectPath);
+    if (folder.empty() || InPackageFolder(project.file.ProjectPath)) return ProjectFolder(project, programDirectory);
+    return folder;
 }
 
 std::optional<std::string> CompletedSaveName(const std::string& chosen, const std::string& extension,
@@ -107,10 +122,11 @@ bool FileCommands::ReadProjectFile(const std::string& path) {
     return true;
 }
 
-// A project that has no file yet is saved under a name the user chooses.
+// A project that has no file yet, or whose file is the bundled example, is saved under a name the
+// user chooses.
 void FileCommands::Save() {
     SetProjectName(project_);
-    if (project_.ProjectName.empty() || !EndsInDr(project_.file.ProjectPath)) {
+    if (project_.ProjectName.empty() || !EndsInDr(project_.file.ProjectPath) || InPackageFolder(project_.file.ProjectPath)) {
         SaveAs();
         return;
     }
@@ -149,8 +165,12 @@ void FileCommands::SaveAs() {
     if (project_.ProjectName.empty()) SetProjectName(project_);
     std::string& path = project_.file.ProjectPath;
     if (!EndsInDr(path)) path = JoinPath(ProjectFolder(project_, programDirectory_), project_.ProjectName + ".dr");
+    // The bundled example is offered under its name in the user's folder.
+    const std::string proposal =
+        InPackageFolder(path) ? JoinPath(ProjectFolder(project_, programDirectory_), path.substr(path.find_last_of('/') + 1))
+                              : path;
     const auto chosen =
-        questions_.ChooseFileToSave({Caption(project_, "Speichern unter"), path, kProjectFilter, 6});
+        questions_.ChooseFileToSave({Caption(project_, "Speichern unter"), proposal, kProjectFilter, 6});
     if (!chosen) return;
     const auto completed = CompletedSaveName(*chosen, kProjectExtension, questions_, Caption(project_, "Speichern unter"));
     if (!completed) return;

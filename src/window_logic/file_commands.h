@@ -85,6 +85,11 @@ std::string DiscardQuestion(const std::string& projectName);
 // program, never one of the package's folders).
 std::string ProjectFolder(const Project& project, const std::string& programDirectory);
 
+// The folder where a file that belongs to the project (its heat-up curve, the project under
+// another name) is proposed: the folder of the project's file, unless it has none or that is the
+// package's data folder (the bundled example); else ProjectFolder.
+std::string FolderBesideProject(const Project& project, const std::string& programDirectory);
+
 // The file a save dialog's answer names. A name chosen without `extension` (".dr", ".csv"; any
 // letter case) gets it; the dialog asked about replacing the name as chosen, so a file that
 // exists under the completed name is asked about here, and No gives nothing.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/install_layout.h"
 #include "model/number_format.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
@@ -372,6 +373,36 @@ private Q_SLOTS:
         QCOMPARE(save.file.initialFile, InDir(proposal));
         QCOMPARE(save.file.flags, 6);
         QCOMPARE(Q(project->file.ProjectPath), InDir(proposal));  // kept after the cancel
+    }
+
+    // An installed program proposes no place among the package's files: a new project and the
+    // bundled example (which Speichern does not write back) go to the home folder.
+    void anInstalledProgramProposesTheHomeFolder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("projectFile");  // %p: the package's data folder
+        QTest::addColumn<QString>("proposed");     // %h: the home folder
+        QTest::newRow("Oeffnen") << "mnuFOpenKalu" << "" << "%h/*.dr";
+        QTest::newRow("Speichern unter, new project") << "mnuFSaveUnter" << "" << "%h/.dr";
+        QTest::newRow("Speichern unter, the example") << "mnuFSaveUnter" << "%p/Beispiel.dr" << "%h/Beispiel.dr";
+        QTest::newRow("Speichern, the example") << "mnuFSave" << "%p/Beispiel.dr" << "%h/Beispiel.dr";
+    }
+    void anInstalledProgramProposesTheHomeFolder() {
+        QFETCH(QString, command);
+        QFETCH(QString, projectFile);
+        QFETCH(QString, proposed);
+        const QString data = Q(BuiltInstallLayout().dataDirectory), home = Q(dir->File("home"));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.toUtf8());
+        window = std::make_unique<MainWindow>(*project, *session, *dialogs, *windows, U(data));
+        project->Titel = "KALU-32";
+        project->file.ProjectPath = U(projectFile.replace(QStringLiteral("%p"), data));
+        SetProjectName(*project);
+        project->Modified = kTrue;
+        dialogs->AnswerCancel();
+        Trigger(qPrintable(command));
+        qputenv("HOME", oldHome);
+        QCOMPARE(OnlyCall().file.initialFile, proposed.replace(QStringLiteral("%h"), home));
+        if (!projectFile.isEmpty()) QCOMPARE(Q(project->file.ProjectPath), projectFile);  // kept after the cancel
     }
 
     void acceptingTheBareProposalGivesTheBadNameBox() {
