@@ -1,14 +1,20 @@
 // The lock beside an open project: another instance that runs is told who holds the project; a
-// lock whose process has ended is taken over; a lock goes only when it is the instance's own.
+// lock whose process has ended is taken over; a lock goes only when it is the instance's own; a
+// lock that cannot be read, or is still being written, holds; every path of one file leads to
+// one lock.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/number_format.h"
 #include "model/project_lock.h"
@@ -105,6 +111,150 @@ TEST_F(ProjectLocks, WhetherAWrittenLockStillHolds) {
     test::WriteBytes(LockPathFor(project), "kein Sperrtext");
     EXPECT_FALSE(OtherHolder(project)) << "an unreadable lock holds nothing";
     EXPECT_TRUE(ProjectLock::Take(project).held());
+}
+
+// A lock another instance has made but not yet filled: it runs, so it holds, until the text has
+// stayed unfinished far longer than writing takes.
+TEST_F(ProjectLocks, ALockBeingWrittenHolds) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::chrono::minutes age;
+        bool holds;
+    } cases[] = {
+        {"made, nothing written yet", "", std::chrono::minutes(0), true},
+        {"the first line begun", "KALU-32 Sp", std::chrono::minutes(0), true},
+        {"written up to the user", "KALU-32 Sperre\r\nBenutzer=anna\r\n", std::chrono::minutes(0), true},
+        {"made long ago and never written", "", std::chrono::minutes(5), false},
+        {"begun long ago and never finished", "KALU-32 Sperre\r\nBenutzer=anna\r\n", std::chrono::minutes(5), false},
+        {"no lock text at all", "kein Sperrtext", std::chrono::minutes(0), false},
+    };
+    for (const auto& c : cases) {
+        const std::string lock = LockPathFor(project);
+        test::WriteBytes(lock, c.text);
+        fs::last_write_time(lock, fs::last_write_time(lock) - c.age);
+        const auto holder = OtherHolder(project);
+        EXPECT_EQ(holder.has_value(), c.holds) << c.what;
+        ProjectLock taken = ProjectLock::Take(project);
+        EXPECT_EQ(taken.held(), !c.holds) << c.what;
+        if (c.holds) {
+            EXPECT_EQ(test::ReadBytes(lock), c.text) << c.what << ": left alone";
+            if (holder) {
+                EXPECT_NE(HolderText(*holder).find(" wird eben angelegt) seit "), std::string::npos) << HolderText(*holder);
+            }
+        }
+        taken.Release();
+        fs::remove(lock);
+    }
+}
+
+// Instances that open one project at the same moment: exactly one holds it, and none removes the
+// lock of another that is still writing it.
+TEST_F(ProjectLocks, OfInstancesTakingAtOnceOneHolds) {
+    constexpr int kInstances = 6;
+    for (int round = 0; round < 15; ++round) {
+        int start[2], report[2];
+        ASSERT_EQ(::pipe(start), 0);
+        ASSERT_EQ(::pipe(report), 0);
+        std::fflush(nullptr);
+        std::vector<pid_t> children;
+        for (int i = 0; i < kInstances; ++i) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(start[1]);
+                char go = 0;
+                if (::read(start[0], &go, 1) != 0) ::_exit(3);  // all start when the pipe closes
+                static ProjectLock* lock = new ProjectLock(ProjectLock::Take(project));
+                const char held = lock->held() ? '1' : '0';
+                if (::write(report[1], &held, 1) != 1) ::_exit(3);
+                for (;;) ::pause();
+            }
+            children.push_back(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        int holders = 0;
+        for (int i = 0; i < kInstances; ++i) {
+            char held = '0';
+            ASSERT_EQ(::read(report[0], &held, 1), 1);
+            holders += held == '1';
+        }
+        ::close(report[0]);
+        ::close(report[1]);
+        EXPECT_EQ(holders, 1) << "round " << round;
+        for (pid_t child : children) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        fs::remove(LockPathFor(project));
+    }
+}
+
+// A lock can be read by everyone who may write the project, whatever the umask of its maker; and
+// one that cannot be read (made by an older instance of another user) is named, never removed.
+TEST_F(ProjectLocks, AnotherUsersLockIsReadOrReportedButNeverRemoved) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    fs::permissions(dir.path(), fs::perms(0777));
+    const mode_t umask = ::umask(077);
+    test::OtherInstance other(project);
+    ::umask(umask);
+    ASSERT_TRUE(other.held());
+    const std::string lock = LockPathFor(project);
+    struct stat info {};
+    ASSERT_EQ(::stat(lock.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0444, 0444u) << "readable by everyone";
+
+    const auto seen = [&] {
+        return test::AsOrdinaryUser([&] {
+            const auto holder = OtherHolder(project);
+            ProjectLock taken = ProjectLock::Take(project);
+            return (holder ? HolderText(*holder) : std::string("nobody")) + (taken.held() ? ", taken" : "");
+        });
+    };
+    const auto readable = seen();
+    ASSERT_TRUE(readable);
+    EXPECT_EQ(*readable, HolderText(*OtherHolder(project)));
+
+    fs::permissions(lock, fs::perms(0600));
+    const std::string bytes = test::ReadBytes(lock);
+    char since[32];
+    const std::time_t changed = info.st_mtime;
+    std::tm local{};
+    localtime_r(&changed, &local);
+    std::strftime(since, sizeof since, "%d.%m.%Y %H:%M", &local);
+    const auto unreadable = seen();
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(*unreadable, "root (Sperrdatei " + lock + " nicht lesbar) seit " + since);
+    EXPECT_EQ(test::ReadBytes(lock), bytes);
+}
+
+// A project opened through a symbolic link, or through a linked folder, is locked against the
+// file itself, whichever path each instance took.
+TEST_F(ProjectLocks, EveryPathOfOneFileLeadsToOneLock) {
+    fs::create_directory(dir.path() / "andere");
+    fs::create_directory_symlink(dir.path(), dir.path() / "verweis");
+    fs::create_symlink("Projekt.dr", dir.File("link.dr"));
+    fs::create_symlink(project, dir.path() / "andere" / "absolut.dr");
+    fs::create_symlink("../link.dr", dir.path() / "andere" / "kette.dr");
+    const std::string aliases[] = {dir.File("link.dr"), (dir.path() / "andere" / "absolut.dr").string(),
+                                   (dir.path() / "andere" / "kette.dr").string(),
+                                   (dir.path() / "verweis" / "Projekt.dr").string()};
+    for (const std::string& alias : aliases) {
+        EXPECT_EQ(LockPathFor(alias), LockPathFor(project)) << alias;
+        for (const bool throughAlias : {false, true}) {
+            test::OtherInstance other(throughAlias ? alias : project);
+            ASSERT_TRUE(other.held()) << alias;
+            const std::string& mine = throughAlias ? project : alias;
+            EXPECT_TRUE(OtherHolder(mine)) << alias << (throughAlias ? ", held through it" : ", opened through it");
+            EXPECT_FALSE(ProjectLock::Take(mine).held()) << alias;
+        }
+    }
+    // A link to a file not yet made, as Speichern unter meets it: locked beside where it will be.
+    fs::create_symlink("neu.dr", dir.File("vorab.dr"));
+    EXPECT_EQ(LockPathFor(dir.File("vorab.dr")), (fs::canonical(dir.path()) / ".neu.dr.lock").string());
+    for (const auto& [name, bytes] : test::FolderContents(dir.path()))
+        EXPECT_EQ(name.find(".lock."), std::string::npos) << name << ": a lock is written beside, then linked";
 }
 
 TEST_F(ProjectLocks, ReleaseRemovesOnlyTheInstancesOwnLock) {

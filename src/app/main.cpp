@@ -10,6 +10,7 @@
 
 #include "app/command_line_answers.h"
 #include "model/file_save.h"
+#include "model/install_layout.h"
 #include "model/product_name.h"
 #include "model/program_directory.h"
 #include "model/project.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     const std::string directory = kalu::DataDirectory();
     kalu::Project project;
     kalu::Session session;
-    kalu::ui::QtDialogs dialogs(directory);
+    kalu::ui::QtDialogs dialogs(kalu::FallbackProjectFolder(directory));
     kalu::ui::WindowRegistry windows;
     windows.SetFactory(kalu::ui::WindowKind::Configuration,
                        [&] { return new kalu::ui::ConfigWindow(project, session, dialogs, windows, directory); });

@@ -1,5 +1,6 @@
 #include "window_logic/file_commands.h"
 
+#include <cctype>
 #include <filesystem>
 #include <string_view>
 
@@ -16,12 +17,28 @@ namespace kalu::logic {
 
 namespace {
 
-// The name ends in ".dr", in any letter case.
-bool EndsInDr(const std::string& path) {
-    if (path.size() < 3) return false;
-    const std::string_view end = std::string_view(path).substr(path.size() - 3);
-    return end[0] == '.' && (end[1] == 'd' || end[1] == 'D') && (end[2] == 'r' || end[2] == 'R');
+constexpr const char* kProjectExtension = ".dr";
+
+// The name ends in the extension, in any letter case.
+bool EndsIn(const std::string& path, std::string_view extension) {
+    if (path.size() < extension.size()) return false;
+    const std::string_view end = std::string_view(path).substr(path.size() - extension.size());
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) != std::tolower(static_cast<unsigned char>(extension[i])))
+            return false;
+    return true;
 }
+
+bool EndsInDr(const std::string& path) { return EndsIn(path, kProjectExtension); }
+
+// The folder part of a path; "" for a bare name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The bundled example lies among the package's files, where no user's file belongs.
+bool InPackageFolder(const std::string& path) { return IsInstalledDataDirectory(FolderOf(path)); }
 
 }  // namespace
 
@@ -29,12 +46,33 @@ std::string DiscardQuestion(const std::string& projectName) {
     return Joined({"Residente Daten ", projectName, " löschen?"});
 }
 
+std::string ProjectFolder(const Project& project, const std::string& programDirectory) {
+    return project.DataPath.empty() ? FallbackProjectFolder(programDirectory) : project.DataPath;
+}
+
+std::string FolderBesideProject(const Project& project, const std::string& programDirectory) {
+    const std::string folder = FolderOf(project.file.ProjectPath);
+    if (folder.empty() || InPackageFolder(project.file.ProjectPath)) return ProjectFolder(project, programDirectory);
+    return folder;
+}
+
+std::optional<std::string> CompletedSaveName(const std::string& chosen, const std::string& extension,
+                                             Questions& questions, const std::string& title) {
+    if (EndsIn(chosen, extension)) return chosen;
+    const std::string completed = chosen + extension;
+    if (std::filesystem::exists(completed) &&
+        !questions.AskYesNo(Joined({completed, " existiert bereits.\nSoll die Datei ersetzt werden?"}), title,
+                            YesMeans::Loss))
+        return std::nullopt;
+    return completed;
+}
+
 FileCommands::FileCommands(Project& project, Questions& questions, std::string programDirectory, Hooks hooks)
     : project_(project), questions_(questions), programDirectory_(std::move(programDirectory)), hooks_(std::move(hooks)) {}
 
 bool FileCommands::MayDiscard() {
     if (project_.Modified != kTrue) return true;
-    return questions_.AskYesNo(DiscardQuestion(project_.ProjectName), file_texts::kDiscardTitle, false, true);
+    return questions_.AskYesNo(DiscardQuestion(project_.ProjectName), file_texts::kDiscardTitle, YesMeans::Loss);
 }
 
 void FileCommands::ClearProject() {
@@ -51,42 +89,44 @@ void FileCommands::New() {
     ClearProject();
 }
 
+// The project and its windows stay as they are until a file is chosen; only then the windows
+// close (a box being edited is taken) and unsaved data is asked about.
 void FileCommands::Open() {
+    const auto chosen = questions_.ChooseFileToOpen(
+        {Caption(project_, "Oeffnen KALU"), JoinPath(ProjectFolder(project_, programDirectory_), "*.dr"), kProjectFilter, 4});
+    if (!chosen) return;
     hooks_.unloadChildren();
     if (!MayDiscard()) return;
-    ClearProject();
-    const std::string folder = project_.DataPath.empty() ? FallbackProjectFolder(programDirectory_) : project_.DataPath;
-    project_.file.OpenPath = JoinPath(folder, "*.dr");
-    if (ChooseOpenFile()) ReadProjectFile();
+    ReadProjectFile(*chosen);
 }
 
-bool FileCommands::ChooseOpenFile() {
-    const auto chosen =
-        questions_.ChooseFileToOpen({Caption(project_, "Oeffnen KALU"), project_.file.OpenPath, kProjectFilter, 4});
-    if (chosen) project_.file.OpenPath = *chosen;
-    return chosen.has_value();
-}
-
-void FileCommands::ReadProjectFile() {
-    const std::string& path = project_.file.OpenPath;
+bool FileCommands::ReadProjectFile(const std::string& path) {
     if (auto holder = OtherHolder(path)) {
         const std::string question =
             Joined({path, " ", file_texts::kHeldElsewhere, " ", HolderText(*holder), ".\n\n", file_texts::kOpenAnyway});
-        if (!questions_.AskYesNo(question, Caption(project_, "Oeffnen KALU"), false, true)) return;
+        if (!questions_.AskYesNo(question, Caption(project_, "Oeffnen KALU"), YesMeans::Loss)) return false;
     }
-    if (auto failure = ReadProject(project_)) {
+    // Read beside the project, which a file that cannot be read leaves as it is.
+    Project read = project_;
+    kalu::ClearProject(read);
+    read.file.OpenPath = path;
+    if (auto failure = ReadProject(read)) {
         questions_.Tell(failure->Message(kProjectOpenFailure), kProductName);
-        return;
+        return false;
     }
+    lock_.Release();
+    project_ = std::move(read);
     lock_ = ProjectLock::Take(project_.file.ProjectPath);
     hooks_.setStatusLine(OpenedStatusLine(project_));
     hooks_.showSummary();
+    return true;
 }
 
-// A project that has no file yet is saved under a name the user chooses.
+// A project that has no file yet, or whose file is the bundled example, is saved under a name the
+// user chooses.
 void FileCommands::Save() {
     SetProjectName(project_);
-    if (project_.ProjectName.empty() || !EndsInDr(project_.file.ProjectPath)) {
+    if (project_.ProjectName.empty() || !EndsInDr(project_.file.ProjectPath) || InPackageFolder(project_.file.ProjectPath)) {
         SaveAs();
         return;
     }
@@ -99,7 +139,7 @@ bool FileCommands::MayOverwriteChanged(const std::string& path, DiskChange chang
     const std::string question =
         Joined({"Die Datei\n", path, "\n", deleted ? file_texts::kDeletedOnDisk : file_texts::kChangedOnDisk, "\n\n",
                 deleted ? file_texts::kCreateAnyway : file_texts::kOverwriteAnyway, "\n\n", file_texts::kKeepBoth});
-    if (questions_.AskYesNo(question, Caption(project_, "Speichern"), false, true)) return true;
+    if (questions_.AskYesNo(question, Caption(project_, "Speichern"), YesMeans::Loss)) return true;
     hooks_.setStatusLine(Joined({"Datei  ", path, "  ", file_texts::kNotSavedChanged}));
     return false;
 }
@@ -124,23 +164,17 @@ bool FileCommands::WriteProjectFile(const std::optional<DiskState>& known) {
 void FileCommands::SaveAs() {
     if (project_.ProjectName.empty()) SetProjectName(project_);
     std::string& path = project_.file.ProjectPath;
-    if (!EndsInDr(path)) {
-        const std::string folder = project_.DataPath.empty() ? FallbackProjectFolder(programDirectory_) : project_.DataPath;
-        path = JoinPath(folder, project_.ProjectName + ".dr");
-    }
+    if (!EndsInDr(path)) path = JoinPath(ProjectFolder(project_, programDirectory_), project_.ProjectName + ".dr");
+    // The bundled example is offered under its name in the user's folder.
+    const std::string proposal =
+        InPackageFolder(path) ? JoinPath(ProjectFolder(project_, programDirectory_), path.substr(path.find_last_of('/') + 1))
+                              : path;
     const auto chosen =
-        questions_.ChooseFileToSave({Caption(project_, "Speichern unter"), path, kProjectFilter, 6});
+        questions_.ChooseFileToSave({Caption(project_, "Speichern unter"), proposal, kProjectFilter, 6});
     if (!chosen) return;
-    std::string target = *chosen;
-    if (!EndsInDr(target)) {
-        // A name typed without the extension gets it; the dialog asked about replacing the name
-        // as typed, so a file that exists under the completed name is asked about here.
-        target += ".dr";
-        if (std::filesystem::exists(target) &&
-            !questions_.AskYesNo(Joined({target, " existiert bereits.\nSoll die Datei ersetzt werden?"}),
-                                 Caption(project_, "Speichern unter"), false, true))
-            return;
-    }
+    const auto completed = CompletedSaveName(*chosen, kProjectExtension, questions_, Caption(project_, "Speichern unter"));
+    if (!completed) return;
+    const std::string target = *completed;
     // Until the file is written, the project keeps its old name and path: a failed save changes
     // neither the caption nor where the next save goes.
     const std::string oldPath = path;
@@ -161,10 +195,9 @@ void FileCommands::SaveAs() {
 bool FileCommands::ConfirmClosing() {
     hooks_.unloadChildren();
     if (project_.Modified == kTrue)
-        return questions_.AskYesNo(file_texts::kClosingUnsaved, file_texts::kClosingUnsavedTitle, false, true);
+        return questions_.AskYesNo(file_texts::kClosingUnsaved, file_texts::kClosingUnsavedTitle, YesMeans::Loss);
     if (!project_.ProjectInfo[kInfoOpenText].empty())
-        return questions_.AskYesNo(file_texts::kConfirmClosing, Caption(project_, "Beenden"), true,
-                                   false);
+        return questions_.AskYesNo(file_texts::kConfirmClosing, Caption(project_, "Beenden"), YesMeans::Harmless);
     return true;
 }
 

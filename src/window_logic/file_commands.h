@@ -30,10 +30,10 @@ public:
 
     // Empties the project, the status line and the summary.
     void ClearProject();
-    // Reads project.file.OpenPath; on success the status line and the summary follow, and the
-    // project is locked for other instances. A project another instance holds is read only
-    // when the user says so.
-    void ReadProjectFile();
+    // Reads the project file at path in place of the project; on success the status line and the
+    // summary follow, and the project is locked for other instances. A project another instance
+    // holds is read only when the user says so. When it is not read, the project stays as it was.
+    bool ReadProjectFile(const std::string& path);
 
     // The questions before the program ends; false when the user keeps it open.
     bool ConfirmClosing();
@@ -48,8 +48,6 @@ private:
     // asked first.
     bool WriteProjectFile(const std::optional<DiskState>& known);
     bool MayOverwriteChanged(const std::string& path, DiskChange change);
-    // Asks for the file to open into OpenPath; false when the user cancelled.
-    bool ChooseOpenFile();
 
     Project& project_;
     Questions& questions_;
@@ -81,5 +79,21 @@ inline constexpr const char* kOpenAnyway =
 
 // "Residente Daten " + name + " löschen?"
 std::string DiscardQuestion(const std::string& projectName);
+
+// The folder where file dialogs start that have no file of the project to start from: the
+// configured folder for projects, else FallbackProjectFolder (the home folder of an installed
+// program, never one of the package's folders).
+std::string ProjectFolder(const Project& project, const std::string& programDirectory);
+
+// The folder where a file that belongs to the project (its heat-up curve, the project under
+// another name) is proposed: the folder of the project's file, unless it has none or that is the
+// package's data folder (the bundled example); else ProjectFolder.
+std::string FolderBesideProject(const Project& project, const std::string& programDirectory);
+
+// The file a save dialog's answer names. A name chosen without `extension` (".dr", ".csv"; any
+// letter case) gets it; the dialog asked about replacing the name as chosen, so a file that
+// exists under the completed name is asked about here, and No gives nothing.
+std::optional<std::string> CompletedSaveName(const std::string& chosen, const std::string& extension,
+                                             Questions& questions, const std::string& title);
 
 }  // namespace kalu::logic

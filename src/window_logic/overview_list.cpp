@@ -106,8 +106,8 @@ DeleteOutcome DeleteHeatExchanger(Project& project, Questions& questions, Int16 
     }
     HeatExchanger& target = project.slots[static_cast<std::size_t>(slot)];
     const bool inUse = IsInUse(target);
-    if (inUse && !questions.AskYesNo(Joined({"Wollen Sie WT ", std::to_string(slot), " wirklich löschen?"}), title, true,
-                                     false))
+    if (inUse &&
+        !questions.AskYesNo(Joined({"Wollen Sie WT ", std::to_string(slot), " wirklich löschen?"}), title, YesMeans::Loss))
         return DeleteOutcome::Nothing;
     ClearSlot(target);
     if (!inUse) return DeleteOutcome::ClearedUnused;

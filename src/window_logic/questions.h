@@ -20,6 +20,11 @@ inline constexpr int kAskBeforeReplacing = 2;
 // The filter of every dialog that lists project files.
 inline constexpr const char* kProjectFilter = "KALU-Dateien  *.dr|*.dr";
 
+// What Yes does in a Yes/No question. A Yes that loses or overwrites something (deletes a heat
+// exchanger, replaces a file, discards unsaved data, opens what another instance writes to) makes
+// No the default button, which Enter presses, and shows the stop sign beside the text.
+enum class YesMeans { Harmless, Loss };
+
 // The questions window rules ask the user: a message, a Yes/No question, a text to type, a file
 // to open or to save to. The windows answer them with message boxes and dialogs, the tests from
 // a script.
@@ -28,9 +33,9 @@ public:
     virtual ~Questions() = default;
     // A message with only an OK button; an empty title stays empty.
     virtual void Tell(const std::string& text, const std::string& title) = 0;
-    // True for Yes. `yesIsDefault` makes Yes the button Enter presses; `warning` shows the stop
-    // sign beside the text.
-    virtual bool AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault, bool warning) = 0;
+    // True for Yes. A harmless question has Yes as its default button, one whose Yes means a loss
+    // No.
+    virtual bool AskYesNo(const std::string& text, const std::string& title, YesMeans yes) = 0;
     // The typed text; nothing when the user cancelled.
     virtual std::optional<std::string> AskText(const std::string& prompt, const std::string& title) = 0;
     // The chosen full path; nothing when the user cancelled.

@@ -380,6 +380,41 @@ TEST_F(EndToEnd, HeatUpFromTheDesignWindow) {
     Quit();
 }
 
+// Abbrechen in the open dialog keeps the project. In the overview, whose list puts its focus frame
+// on the first line, that line is the one deleting asks about ("Nein" the default, Enter keeps it)
+// and the one copied.
+TEST_F(EndToEnd, CancelledOpenKeepsTheProjectAndTheFramedLineIsMarked) {
+    Start();
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    Keys("ctrl+o");
+    ASSERT_FALSE(Focus("Oeffnen KALU").empty());
+    Shot("oeffnen-dialog");
+    Keys("Escape");
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty()) << "the project is still open";
+
+    Keys("alt+u");
+    Focus("Uebersicht");
+    Shot("uebersicht-fokusrahmen");
+    Keys("alt+l");
+    ASSERT_FALSE(Focus("WT löschen").empty());
+    Shot("loeschen-frage");
+    Keys("Return");
+    Focus("Uebersicht");
+    Keys("alt+k");
+    ASSERT_FALSE(Focus("WT kopieren").empty());
+    Type("7");
+    Shot("kopieren-auf-7");
+    Keys("Return");
+    Focus("Uebersicht");
+    Keys("Escape");
+
+    SaveAndQuit();
+    ASSERT_EQ(pid, -1);
+    const Project saved = Saved();
+    EXPECT_FALSE(saved.slots[1].Tsbez.empty()) << "Enter answered the deletion with Nein";
+    EXPECT_EQ(saved.slots[7].Tsbez, saved.slots[1].Tsbez) << "heat exchanger 1 copied to 7";
+}
+
 // Two instances on one project: the second is told who holds it and opens it anyway. Another
 // program then changes the file; Ctrl+S asks, and "Nein" keeps that change byte for byte. No
 // lock is left once both have ended.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/install_layout.h"
 #include "model/startup_files.h"
 #include "test_support.h"
 #include "ui/common/qt_text.h"
@@ -63,23 +64,39 @@ private Q_SLOTS:
         QCOMPARE(Label("lblHlz"), QString());
     }
 
+    // The search starts in the folder set so far, else where the project's dialogs start: for an
+    // installed program the home folder, never one of the package's folders.
     void f2SearchesTheDirectory_data() {
+        QTest::addColumn<QString>("dataPath");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("initial");  // %h: the home folder, %d: the program's folder
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("box");
-        QTest::newRow("chosen in a folder") << "/home/ing/Projekte/x.dr" << "/home/ing/Projekte/";
-        QTest::newRow("cancelled") << "" << "/daten/";
+        QTest::newRow("chosen in a folder") << "/daten/" << true << "/daten/x.dr" << "/home/ing/Projekte/x.dr"
+                                            << "/home/ing/Projekte/";
+        QTest::newRow("cancelled") << "/daten/" << true << "/daten/x.dr" << "" << "/daten/";
+        QTest::newRow("none set, installed") << "" << true << "%h/x.dr" << "" << "";
+        QTest::newRow("none set, build tree") << "" << false << "%d/x.dr" << "" << "";
     }
     void f2SearchesTheDirectory() {
+        QFETCH(QString, dataPath);
+        QFETCH(bool, installed);
+        QFETCH(QString, initial);
         QFETCH(QString, chosen);
         QFETCH(QString, box);
-        Open(dir->path().string());
+        const QString home = Q(dir->File("home"));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.toUtf8());
+        project->DataPath = U(dataPath);
+        Open(installed ? BuiltInstallLayout().dataDirectory : dir->path().string());
         chosen.isEmpty() ? dialogs->AnswerCancel() : dialogs->AnswerText(chosen);
         Box()->setFocus();
         QTest::keyClick(Box(), Qt::Key_F2);
+        qputenv("HOME", oldHome);
         QCOMPARE(dialogs->calls.size(), std::size_t{1});
         const test::DialogCall& search = dialogs->calls.front();
         QCOMPARE(search.file.title, QStringLiteral("Suchen Pfad KALU-Daten"));
-        QCOMPARE(search.file.initialFile, QStringLiteral("x.dr"));
+        QCOMPARE(search.file.initialFile, initial.replace(QStringLiteral("%h"), home).replace(QStringLiteral("%d"), Q(Dir())));
         QCOMPARE(search.file.filter, QStringLiteral("KALU-Dateien  *.dr|*.dr"));
         QCOMPARE(Box()->text(), box);
         QCOMPARE(Q(project->DataPath), box);

@@ -202,18 +202,25 @@ private Q_SLOTS:
         QVERIFY2(test::FolderContents(Folder()) == before, "the outside change stays byte for byte");
     }
 
-    // Opening a project that another running instance holds asks; No leaves it unread, Yes reads
-    // it without taking the other's lock.
+    // Opening a project that another running instance holds asks, also when one of the two took
+    // a symbolic link to it; No leaves it unread, Yes reads it without taking the other's lock.
     void openingAProjectHeldElsewhere_data() {
         QTest::addColumn<bool>("openAnyway");
-        QTest::newRow("No") << false;
-        QTest::newRow("Yes") << true;
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("No") << false << "Projekt.dr" << "Projekt.dr";
+        QTest::newRow("Yes") << true << "Projekt.dr" << "Projekt.dr";
+        QTest::newRow("opened through a link, No") << false << "Verweis.dr" << "Projekt.dr";
+        QTest::newRow("held through a link, Yes") << true << "Projekt.dr" << "Verweis.dr";
     }
     void openingAProjectHeldElsewhere() {
         QFETCH(bool, openAnyway);
-        const std::string path = (Folder() / "Projekt.dr").string();
-        fs::copy_file(JoinPath(test::ExecutableDirectory(), "Beispiel.dr"), path);
-        test::OtherInstance other(path);
+        QFETCH(QString, opened);
+        QFETCH(QString, held);
+        const std::string path = (Folder() / U(opened)).string();
+        fs::copy_file(JoinPath(test::ExecutableDirectory(), "Beispiel.dr"), Folder() / "Projekt.dr");
+        fs::create_symlink("Projekt.dr", Folder() / "Verweis.dr");
+        test::OtherInstance other((Folder() / U(held)).string());
         QVERIFY(other.held());
         const std::string otherLock = test::ReadBytes(LockPathFor(path));
 
@@ -224,8 +231,7 @@ private Q_SLOTS:
         {
             DialogQuestions questions(dialogs);
             logic::FileCommands commands(project, questions, "/", {[] {}, [] {}, [](const std::string&) {}});
-            project.file.OpenPath = path;
-            commands.ReadProjectFile();
+            QCOMPARE(commands.ReadProjectFile(path), openAnyway);
             QCOMPARE(dialogs.calls.size(), std::size_t{1});
             const auto& question = dialogs.calls.front();
             QCOMPARE(question.kind, QStringLiteral("yesno"));
@@ -265,8 +271,7 @@ private Q_SLOTS:
         {
             DialogQuestions questions(dialogs);
             logic::FileCommands commands(project, questions, "/", {[] {}, [] {}, [](const std::string&) {}});
-            project.file.OpenPath = path;
-            commands.ReadProjectFile();
+            QVERIFY(commands.ReadProjectFile(path));
             QCOMPARE(lockFiles(), QStringList{QStringLiteral(".Projekt.dr.lock")});
 
             dialogs.AnswerText(Q(renamed));
@@ -276,8 +281,7 @@ private Q_SLOTS:
             commands.ClearProject();  // New and Open begin with it
             QCOMPARE(lockFiles(), QStringList{});
 
-            project.file.OpenPath = path;
-            commands.ReadProjectFile();
+            QVERIFY(commands.ReadProjectFile(path));
             QCOMPARE(lockFiles(), QStringList{QStringLiteral(".Projekt.dr.lock")});
         }
         QCOMPARE(lockFiles(), QStringList{});  // the program has ended

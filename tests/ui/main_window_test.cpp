@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/install_layout.h"
 #include "model/number_format.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
@@ -188,30 +189,88 @@ private Q_SLOTS:
         QTest::newRow("New, No") << "mnuNeu" << false;
         QTest::newRow("New, Yes") << "mnuNeu" << true;
         QTest::newRow("Open, No") << "mnuFOpenKalu" << false;
-        QTest::newRow("Open, Yes, then cancel") << "mnuFOpenKalu" << true;
+        QTest::newRow("Open, Yes") << "mnuFOpenKalu" << true;
     }
     void newAndOpenAskBeforeDiscarding() {
         QFETCH(QString, command);
         QFETCH(bool, consent);
+        const bool open = command == QStringLiteral("mnuFOpenKalu");
+        fs::copy_file(dir->File("Beispiel.dr"), dir->File("Anders.dr"));
         StartModified();
         QWidget* help = windows->Show(WindowKind::Help);
+        if (open) dialogs->AnswerText(Q(dir->File("Anders.dr")));  // a file is chosen first
         consent ? dialogs->AnswerYes() : dialogs->AnswerNo();
-        if (consent && command == QStringLiteral("mnuFOpenKalu")) dialogs->AnswerCancel();
         Trigger(qPrintable(command));
 
-        const test::DialogCall& question = dialogs->calls.front();
+        QCOMPARE(dialogs->calls.size(), open ? std::size_t{2} : std::size_t{1});
+        const test::DialogCall& question = dialogs->calls.back();
         QCOMPARE(question.text, QStringLiteral("Residente Daten Beispiel löschen?"));
         QCOMPARE(question.title, QStringLiteral("Neues Projekt"));
         QCOMPARE(question.icon, BoxIcon::Stop);
         QCOMPARE(question.defaultButton, DefaultButton::No);
         QVERIFY(help->isHidden());  // the other windows are unloaded either way
-        QCOMPARE(project->AnzWt, consent ? 0 : 4);
         QCOMPARE(project->Modified, consent ? kFalse : kTrue);
-        if (consent) {
+        if (!consent) {
+            QCOMPARE(Q(project->file.ProjectPath), Example());
+            QCOMPARE(project->AnzWt, 4);
+        } else if (open) {
+            QCOMPARE(Q(project->file.ProjectPath), Q(dir->File("Anders.dr")));
+            QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Anders"));
+            QVERIFY(window->statusLine().startsWith(QStringLiteral("Datei  ") + Q(dir->File("Anders.dr")) + QStringLiteral("  geöffnet")));
+        } else {
+            QCOMPARE(project->AnzWt, 0);
             QCOMPARE(window->statusLine(), QString());
             QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      "));
             QVERIFY(project->file.ProjectPath.empty());
         }
+    }
+
+    // Until another project has been read, Open leaves the one open as it is: a cancelled file
+    // dialog asks nothing and closes no window, and a file that cannot be read, or a No, keeps
+    // the project with its changes and its file.
+    void openKeepsTheProjectUntilAnotherIsRead_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("windowsStay");
+        QTest::newRow("file dialog cancelled") << "" << "" << true;
+        QTest::newRow("file chosen, unsaved data kept") << "Anders.dr" << "no" << false;
+        QTest::newRow("file chosen that cannot be read") << "Kaputt.dr" << "yes" << false;
+    }
+    void openKeepsTheProjectUntilAnotherIsRead() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, answer);
+        QFETCH(bool, windowsStay);
+        fs::copy_file(dir->File("Beispiel.dr"), dir->File("Anders.dr"));
+        test::WriteBytes(dir->File("Kaputt.dr"), "kein Projekt\r\n");
+        StartModified();
+        project->slots[2].Tsbez = "geändert, nicht gespeichert";
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWidget* help = windows->Show(WindowKind::Help);
+        const Project before = *project;
+        const QString title = window->windowTitle(), status = window->statusLine();
+        if (chosen.isEmpty())
+            dialogs->AnswerCancel();
+        else
+            dialogs->AnswerText(Q(dir->File(U(chosen))));
+        if (answer == QStringLiteral("yes")) dialogs->AnswerYes();
+        if (answer == QStringLiteral("no")) dialogs->AnswerNo();
+        Trigger("mnuFOpenKalu");
+
+        QCOMPARE(dialogs->calls.front().kind, QStringLiteral("open"));
+        if (chosen.isEmpty()) QCOMPARE(dialogs->calls.size(), std::size_t{1});
+        if (chosen == QStringLiteral("Kaputt.dr"))
+            QVERIFY(dialogs->calls.back().text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + Q(dir->File("Kaputt.dr"))));
+        QCOMPARE(help->isVisible(), windowsStay);
+        QCOMPARE(project->Modified, kTrue);
+        QCOMPARE(project->file.ProjectPath, before.file.ProjectPath);
+        QCOMPARE(project->ProjectName, before.ProjectName);
+        QCOMPARE(project->AnzWt, before.AnzWt);
+        QVERIFY(project->slots == before.slots);
+        QVERIFY(project->ProjectInfo == before.ProjectInfo);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->statusLine(), status);
+        QVERIFY(fs::exists(dir->File(".Beispiel.dr.lock")));  // still held against other instances
     }
 
     void newWithoutChangesAsksNothing() {
@@ -314,6 +373,36 @@ private Q_SLOTS:
         QCOMPARE(save.file.initialFile, InDir(proposal));
         QCOMPARE(save.file.flags, 6);
         QCOMPARE(Q(project->file.ProjectPath), InDir(proposal));  // kept after the cancel
+    }
+
+    // An installed program proposes no place among the package's files: a new project and the
+    // bundled example (which Speichern does not write back) go to the home folder.
+    void anInstalledProgramProposesTheHomeFolder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("projectFile");  // %p: the package's data folder
+        QTest::addColumn<QString>("proposed");     // %h: the home folder
+        QTest::newRow("Oeffnen") << "mnuFOpenKalu" << "" << "%h/*.dr";
+        QTest::newRow("Speichern unter, new project") << "mnuFSaveUnter" << "" << "%h/.dr";
+        QTest::newRow("Speichern unter, the example") << "mnuFSaveUnter" << "%p/Beispiel.dr" << "%h/Beispiel.dr";
+        QTest::newRow("Speichern, the example") << "mnuFSave" << "%p/Beispiel.dr" << "%h/Beispiel.dr";
+    }
+    void anInstalledProgramProposesTheHomeFolder() {
+        QFETCH(QString, command);
+        QFETCH(QString, projectFile);
+        QFETCH(QString, proposed);
+        const QString data = Q(BuiltInstallLayout().dataDirectory), home = Q(dir->File("home"));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.toUtf8());
+        window = std::make_unique<MainWindow>(*project, *session, *dialogs, *windows, U(data));
+        project->Titel = "KALU-32";
+        project->file.ProjectPath = U(projectFile.replace(QStringLiteral("%p"), data));
+        SetProjectName(*project);
+        project->Modified = kTrue;
+        dialogs->AnswerCancel();
+        Trigger(qPrintable(command));
+        qputenv("HOME", oldHome);
+        QCOMPARE(OnlyCall().file.initialFile, proposed.replace(QStringLiteral("%h"), home));
+        if (!projectFile.isEmpty()) QCOMPARE(Q(project->file.ProjectPath), projectFile);  // kept after the cancel
     }
 
     void acceptingTheBareProposalGivesTheBadNameBox() {

@@ -42,6 +42,17 @@ private:
         QVERIFY(List()->item(row)->isSelected());
     }
     void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+    // The window rebuilt its list while the first remark line had the focus: no line is marked.
+    void FocusElsewhereAndReturn() {
+        QTest::mouseClick(Edit("txtObj24"), Qt::LeftButton);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(List()->selectedItems().isEmpty());
+    }
     const test::DialogCall& LastCall() const { return dialogs->calls.back(); }
 
     // Slot 3 of the example: complete, designation shorter than 35 characters.
@@ -107,7 +118,6 @@ private Q_SLOTS:
         QCOMPARE(lines[0], QStringLiteral(" 2   Trinkwasserspeicher 300 l            1,5  1x 21,6x26,9   70/60  40/45   1977   23,0   24,4   0,30"));
         QCOMPARE(lines[1], QStringLiteral(" 7 - Solarspeicher 500 l mit sehr langer  1,5  1x 21,6x26,9   70/##  40/##   1977   23,0   24,4   0,30"));
         for (const QString& line : lines) QCOMPARE(line.size(), 102);
-        QVERIFY(List()->selectedItems().isEmpty());
         QCOMPARE(List()->font().family(), QStringLiteral("Liberation Mono"));
 
         // A complete calculation with design warnings is marked "!".
@@ -153,10 +163,18 @@ private Q_SLOTS:
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
         QCOMPARE(designRequests.last(), Int16(2));
 
-        // No line selected: 0, and the design window keeps its slot.
+        // Back in the window the list has the focus, with its frame on the first line, which is
+        // therefore chosen.
         windows->Unload(WindowKind::Design);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(List()->hasFocus());
+        Click("cmdWahl");
+        QCOMPARE(designRequests.last(), Int16(2));
+
+        // No line marked: 0, and the design window keeps its slot.
+        windows->Unload(WindowKind::Design);
+        FocusElsewhereAndReturn();
         Click("cmdWahl");
         QCOMPARE(designRequests.last(), Int16(0));
     }
@@ -215,6 +233,8 @@ private Q_SLOTS:
     void copyAndDeleteAskForAMarkedLine() {
         PutExample(3);
         Open();
+        FocusElsewhereAndReturn();
+        QCOMPARE(List()->currentRow(), -1);
         Click("cmdCopy");
         QCOMPARE(LastCall().text, QStringLiteral("Markieren Sie den zu kopierenden WT !"));
         QCOMPARE(LastCall().title, QStringLiteral("WT kopieren"));
@@ -222,6 +242,44 @@ private Q_SLOTS:
         QCOMPARE(LastCall().text, QStringLiteral("Markieren Sie den zu löschenden WT !"));
         QCOMPARE(LastCall().title, QStringLiteral("WT löschen"));
         QCOMPARE(dialogs->calls.size(), std::size_t{2});
+    }
+
+    // The list sets its focus frame itself: on the first line when it gets the focus, and it
+    // leaves the frame on a line whose selection Ctrl+click took away. A framed line is marked,
+    // drawn as such, and the commands act on it.
+    void aLineThatLooksMarkedIsMarked_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("row");
+        QTest::newRow("list focused on opening") << "open" << 0;
+        QTest::newRow("list focused by Tab") << "tab" << 0;
+        QTest::newRow("arrow key") << "down" << 1;
+        QTest::newRow("selection taken by Ctrl+click") << "ctrl-click" << 1;
+    }
+    void aLineThatLooksMarkedIsMarked() {
+        QFETCH(QString, how);
+        QFETCH(int, row);
+        PutExample(3);
+        PutExample(5);
+        Open();
+        if (how != QLatin1String("open")) FocusElsewhereAndReturn();
+        if (how == QLatin1String("tab")) QTest::keyClick(Edit("txtObj24"), Qt::Key_Backtab, Qt::ShiftModifier);
+        if (how == QLatin1String("down")) {
+            List()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(List(), Qt::Key_Down);
+        }
+        if (how == QLatin1String("ctrl-click")) {
+            const QPoint line = List()->visualItemRect(List()->item(row)).center();
+            QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, line);
+            QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::ControlModifier, line);
+        }
+        QVERIFY(List()->hasFocus());
+        QCOMPARE(List()->currentRow(), row);
+        if (how != QLatin1String("ctrl-click")) QCOMPARE(List()->selectedItems(), QList<QListWidgetItem*>{List()->item(row)});
+
+        dialogs->AnswerCancel();
+        Click("cmdCopy");
+        QCOMPARE(LastCall().kind, QStringLiteral("input"));
+        QCOMPARE(LastCall().text, QStringLiteral("WT %1 kopieren auf WT-Nr.:").arg(row == 0 ? 3 : 5));
     }
 
     void deleteAsksAndLeavesThePlaceholder() {
@@ -233,7 +291,8 @@ private Q_SLOTS:
         QCOMPARE(LastCall().kind, QStringLiteral("yesno"));
         QCOMPARE(LastCall().text, QStringLiteral("Wollen Sie WT 3 wirklich löschen?"));
         QCOMPARE(LastCall().title, QStringLiteral("WT löschen"));
-        QCOMPARE(LastCall().defaultButton, DefaultButton::Yes);
+        QCOMPARE(LastCall().defaultButton, DefaultButton::No);
+        QCOMPARE(LastCall().icon, BoxIcon::Stop);
         QCOMPARE(Q(project->slots[3].Tsbez), QStringLiteral("Trinkwasserspeicher 300 l"));
         QVERIFY(List()->item(0)->isSelected());
         QCOMPARE(project->Modified, kFalse);

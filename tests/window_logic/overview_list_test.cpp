@@ -18,9 +18,8 @@ public:
     std::vector<std::string> asked;
 
     void Tell(const std::string& text, const std::string& title) override { asked.push_back("tell: " + text + " (" + title + ")"); }
-    bool AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault, bool warning) override {
-        asked.push_back("yesno: " + text + " (" + title + ")" + (yesIsDefault ? "" : " default No") +
-                        (warning ? " stop" : ""));
+    bool AskYesNo(const std::string& text, const std::string& title, YesMeans yes) override {
+        asked.push_back("yesno: " + text + " (" + title + ")" + (yes == YesMeans::Loss ? " loss" : ""));
         return Next().value_or("") == "yes";
     }
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title) override {
@@ -163,7 +162,7 @@ TEST(OverviewCommands, DeleteAsksOnlyForASlotInUse) {
     EXPECT_EQ(DeleteHeatExchanger(project, questions, 3), DeleteOutcome::Nothing);
     EXPECT_EQ(project.slots[3].Tsbez, "Trinkwasserspeicher 300 l");
     EXPECT_EQ(DeleteHeatExchanger(project, questions, 3), DeleteOutcome::Deleted);
-    EXPECT_EQ(questions.asked.back(), "yesno: Wollen Sie WT 3 wirklich löschen? (WT löschen)");
+    EXPECT_EQ(questions.asked.back(), "yesno: Wollen Sie WT 3 wirklich löschen? (WT löschen) loss");
     EXPECT_EQ(project.slots[3], HeatExchanger{});
     EXPECT_EQ(project.Modified, kTrue);
 

@@ -19,9 +19,10 @@ std::optional<std::string> Chosen(const std::optional<QString>& path) {
 
 void DialogQuestions::Tell(const std::string& text, const std::string& title) { dialogs_.ShowMessage(Q(text), Q(title)); }
 
-bool DialogQuestions::AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault, bool warning) {
-    return dialogs_.AskYesNo(Q(text), Q(title), warning ? BoxIcon::Stop : BoxIcon::None,
-                             yesIsDefault ? DefaultButton::Yes : DefaultButton::No);
+bool DialogQuestions::AskYesNo(const std::string& text, const std::string& title, logic::YesMeans yes) {
+    const bool loss = yes == logic::YesMeans::Loss;
+    return dialogs_.AskYesNo(Q(text), Q(title), loss ? BoxIcon::Stop : BoxIcon::None,
+                             loss ? DefaultButton::No : DefaultButton::Yes);
 }
 
 std::optional<std::string> DialogQuestions::AskText(const std::string& prompt, const std::string& title) {

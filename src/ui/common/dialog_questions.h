@@ -11,7 +11,7 @@ public:
     explicit DialogQuestions(Dialogs& dialogs) : dialogs_(dialogs) {}
 
     void Tell(const std::string& text, const std::string& title) override;
-    bool AskYesNo(const std::string& text, const std::string& title, bool yesIsDefault, bool warning) override;
+    bool AskYesNo(const std::string& text, const std::string& title, logic::YesMeans yes) override;
     std::optional<std::string> AskText(const std::string& prompt, const std::string& title) override;
     std::optional<std::string> ChooseFileToOpen(const logic::FileRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const logic::FileRequest& request) override;

@@ -40,10 +40,10 @@ QString QtNameFilter(const QString& filter) {
     return filters.join(QLatin1String(";;"));
 }
 
-QString DialogStartFolder(const QString& initialFile, const QString& programDirectory) {
-    if (!initialFile.contains(QLatin1Char('/'))) return programDirectory;
+QString DialogStartFolder(const QString& initialFile, const QString& fallbackFolder) {
+    if (!initialFile.contains(QLatin1Char('/'))) return fallbackFolder;
     const QString folder = QFileInfo(initialFile).path();
-    return QDir(folder).exists() ? folder : programDirectory;
+    return QDir(folder).exists() ? folder : fallbackFolder;
 }
 
 QString DialogPreselectedName(const QString& initialFile) {
@@ -51,7 +51,7 @@ QString DialogPreselectedName(const QString& initialFile) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')) ? QString() : name;
 }
 
-QtDialogs::QtDialogs(std::string programDirectory) : programDirectory_(std::move(programDirectory)) {}
+QtDialogs::QtDialogs(std::string fallbackFolder) : fallbackFolder_(std::move(fallbackFolder)) {}
 
 void QtDialogs::ShowMessage(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, ActiveWindow());
@@ -83,7 +83,7 @@ std::optional<QString> QtDialogs::RunFileDialog(const FileDialogRequest& request
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!(request.flags & kAskBeforeReplacing)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
 
-    dialog.setDirectory(DialogStartFolder(request.initialFile, Q(programDirectory_)));
+    dialog.setDirectory(DialogStartFolder(request.initialFile, Q(fallbackFolder_)));
     const QString name = DialogPreselectedName(request.initialFile);
     if (!name.isEmpty()) dialog.selectFile(name);
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "model/configuration_location.h"
+#include "model/join_path.h"
 #include "model/startup_files.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/help_request.h"
@@ -15,6 +16,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/widget_colors.h"
 #include "window_logic/caption.h"
+#include "window_logic/file_commands.h"
 
 namespace kalu::ui {
 
@@ -74,7 +76,9 @@ bool ConfigWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ConfigWindow::SearchDirectory() {
-    const auto chosen = dialogs_.OpenFile({QStringLiteral("Suchen Pfad KALU-Daten"), QStringLiteral("x.dr"),
+    // From the folder set so far, else where the project's file dialogs start.
+    const auto chosen = dialogs_.OpenFile({QStringLiteral("Suchen Pfad KALU-Daten"),
+                                           Q(JoinPath(logic::ProjectFolder(project_, programDirectory_), "x.dr")),
                                            Q(kProjectFilter), 4});
     if (!chosen) return;
     txtPathDruvex_->setText(Q(FolderOfPath(U(*chosen))));

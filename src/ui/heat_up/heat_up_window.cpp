@@ -25,6 +25,7 @@
 #include "model/join_path.h"
 #include "model/text_codec.h"
 #include "ui/common/designed_font.h"
+#include "ui/common/dialog_questions.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_request.h"
 #include "ui/common/locale_number.h"
@@ -32,6 +33,7 @@
 #include "ui/common/widget_colors.h"
 #include "ui/common/window_registry.h"
 #include "window_logic/caption.h"
+#include "window_logic/file_commands.h"
 
 namespace kalu::ui {
 
@@ -393,15 +395,16 @@ void HeatUpWindow::Print() {
 }
 
 void HeatUpWindow::SaveCsv() {
-    const std::string& saved = project_.file.ProjectPath;
-    const std::string folder = saved.empty() ? project_.DataPath : saved.substr(0, saved.find_last_of('/') + 1);
     const std::string name = (project_.ProjectName.empty() ? std::string("Aufheizung") : project_.ProjectName + "_Aufheizung") + ".csv";
-    const auto chosen = dialogs_.SaveFile({Q(logic::Caption(project_, "CSV speichern")),
-                                           Q(folder.empty() ? name : JoinPath(folder, name)), Q(kCsvFilter),
-                                           4 | kAskBeforeReplacing});
+    const std::string title = logic::Caption(project_, "CSV speichern");
+    const auto chosen = dialogs_.SaveFile({Q(title), Q(JoinPath(logic::FolderBesideProject(project_, programDirectory_), name)),
+                                           Q(kCsvFilter), 4 | kAskBeforeReplacing});
     if (!chosen) return;
+    DialogQuestions questions(dialogs_);
+    const auto target = logic::CompletedSaveName(U(*chosen), ".csv", questions, title);
+    if (!target) return;
     try {
-        SaveFileBytes(U(*chosen), EncodeFileText(form_.CurveCsv()));
+        SaveFileBytes(*target, EncodeFileText(form_.CurveCsv()));
     } catch (const FileError& error) {
         dialogs_.ShowMessage(Q(error.Message(kSaveFailure)));
     }

@@ -156,8 +156,7 @@ bool MainWindow::Start(const QStringList& arguments) {
 void MainWindow::OpenCommandLineProject(const QStringList& arguments) {
     const QString path = CommandLineText(arguments);
     if (path.isEmpty() || !NamesProject(U(path))) return;
-    project_.file.OpenPath = U(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
-    fileCommands_.ReadProjectFile();
+    fileCommands_.ReadProjectFile(U(QDir::cleanPath(QDir::current().absoluteFilePath(path))));
 }
 
 void MainWindow::ShowSummary() {

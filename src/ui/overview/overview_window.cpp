@@ -86,6 +86,11 @@ void OverviewWindow::BuildControls() {
     lstRaeume_->setSortingEnabled(false);
     lstRaeume_->setUniformItemSizes(true);
     connect(lstRaeume_, &QListWidget::itemDoubleClicked, this, &OverviewWindow::Choose);
+    // The list puts its focus frame on a line of its own accord (the first, when it gets the
+    // focus with none current): that line is then marked too, as it looks.
+    connect(lstRaeume_, &QListWidget::currentItemChanged, this, [](QListWidgetItem* current) {
+        if (current) current->setSelected(true);
+    });
 
     const int remarkTops[] = {6600, 6840};
     for (std::size_t i = 0; i < txtObj_.size(); ++i) {
@@ -134,9 +139,12 @@ void OverviewWindow::FillOverview() {
     lstRaeume_->clearSelection();
 }
 
+// The marked line: the one shown selected, else the one with the focus frame (Ctrl+click takes
+// the selection from a line and leaves the frame on it).
 Int16 OverviewWindow::SelectedSlot() const {
     const QList<QListWidgetItem*> selected = lstRaeume_->selectedItems();
-    return selected.isEmpty() ? Int16{0} : static_cast<Int16>(selected.first()->data(Qt::UserRole).toInt());
+    const QListWidgetItem* marked = selected.isEmpty() ? lstRaeume_->currentItem() : selected.first();
+    return marked ? static_cast<Int16>(marked->data(Qt::UserRole).toInt()) : Int16{0};
 }
 
 void OverviewWindow::Choose() {
