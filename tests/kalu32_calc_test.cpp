@@ -288,7 +288,7 @@ TEST_F(BatchTool, WrongCommandLineOrFileExitsWithTwo) {
         {{path, "--heat-up", "10:60", "--heat-up", "10:50"}, "--heat-up mehrfach angegeben"},
         {{path, "--seek", "Phi=5", "--vary", "Aetot", "--seek", "Dp=5"}, "--seek mehrfach angegeben"},
         {{path, "--seek", "Phi=5", "--vary", "Aetot", "--vary", "T11"}, "--vary mehrfach angegeben"},
-        {{path, "--write", "a.dr", "--write", "b.dr"}, "--write mehrfach angegeben"},
+        {{path, "--write", dir.File("a.dr"), "--write", dir.File("b.dr")}, "--write mehrfach angegeben"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunProgram("kalu32-calc", c.arguments);
