@@ -12,6 +12,9 @@
 #include "calc/heat_up.h"
 #include "calc/ncalc.h"
 #include "calc_fixture.h"
+#include "model/join_path.h"
+#include "model/project_file.h"
+#include "test_support.h"
 
 namespace kalu {
 namespace {
@@ -61,6 +64,57 @@ TEST(ContinuousOutput, SlotThatCannotBeCalculated) {
     const calc::ContinuousOutput output = calc::ContinuousOutputOf(project.slots[1], project);
     ASSERT_TRUE(output.error);
     EXPECT_EQ(*output.error, std::string(calc::message::kHeatUpNotCalculable) + " Di <-> De ??");
+}
+
+Project Example() {
+    Project project;
+    project.file.OpenPath = JoinPath(test::ExecutableDirectory(), "Beispiel.dr");
+    EXPECT_FALSE(ReadProject(project));
+    return project;
+}
+
+Int16 RowNamed(const Project& project, const std::string& name) {
+    for (Int16 row = 0; row <= kMaxFluidRow; ++row)
+        if (project.fluids[static_cast<std::size_t>(row)].FluidName == name) return row;
+    ADD_FAILURE() << name;
+    return 0;
+}
+
+// The 80/10/45 state is judged as a design is: a slot designed with 60 °C rows for its store
+// (the example's slot 4) gets no figure but the row to choose, never one from the wrong rows;
+// with the rows it names, the figure holds both balances and the litres are of that row.
+TEST(ContinuousOutput, RowsThatDoNotSuitThePresetAreRefusedNamingTheRow) {
+    Project project = Example();
+    HeatExchanger& hx = project.slots[4];
+    ASSERT_EQ(project.fluids[static_cast<std::size_t>(hx.Fluid2)].FluidName, "Wasser  60°C");
+    const calc::ContinuousOutput refused = calc::ContinuousOutputOf(hx, project);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(*refused.error, std::string(calc::message::kFluid2TooHigh) + ": für die Dauerleistung Fluid 2 \"Wasser  40°C\" wählen");
+    EXPECT_EQ(refused.kW, 0);
+
+    // The same coil and flow designed at the preset, with the rows the refusal names.
+    hx.T11 = 80, hx.T21 = 10;
+    hx.Fluid2 = RowNamed(project, "Wasser  40°C");
+    hx.Fluid1 = RowNamed(project, "Wasser  70°C");
+    const calc::ContinuousOutput output = calc::ContinuousOutputOf(hx, project);
+    ASSERT_FALSE(output.error) << *output.error;
+    EXPECT_EQ(output.hint, "");
+    const FluidEntry& drinking = project.fluids[static_cast<std::size_t>(hx.Fluid2)];
+    const FluidEntry& heating = project.fluids[static_cast<std::size_t>(hx.Fluid1)];
+    EXPECT_NEAR(output.kW * 1000, output.qm2 * drinking.FluidCp * 35, 0.002 * output.kW * 1000);
+    EXPECT_NEAR(output.kW * 1000, output.qm1 * heating.FluidCp * (80 - output.t12), 0.002 * output.kW * 1000);
+    EXPECT_NEAR(output.litresPerHour, output.qm2 / drinking.FluidRho * 3.6e6, 1e-6 * output.litresPerHour);
+    EXPECT_LT(output.kW, 21) << "the 60 °C row gave 22.07 kW";
+}
+
+// Each fluid by what it is, from the slot's rows: the example's slot 3 heats with propylene
+// glycol.
+TEST(ContinuousOutput, PresetNamesTheFluidsUsed) {
+    const Project project = Example();
+    EXPECT_EQ(calc::PresetText(calc::ContinuousOutputOf(project.slots[3], project)),
+              "Propylenglykol 40% 80 °C, Trinkwasser 10 -> 45 °C");
+    EXPECT_EQ(calc::PresetText(calc::ContinuousOutputOf(project.slots[1], project)),
+              "Heizwasser 80 °C, Trinkwasser 10 -> 45 °C");
 }
 
 struct SeekCase {
@@ -146,11 +200,45 @@ TEST(GoalSeek, SaysWhyItFindsNothing) {
     // The closest value tried is reported with its result.
     EXPECT_GT(far.achieved, 14925);
 
-    // A slot that cannot be calculated as it stands.
+    // A slot that cannot be calculated as it stands: said once, whatever is sought.
     Project broken = flows;
     broken.slots[1].Dia = 30;
-    EXPECT_EQ(seek(broken, SeekResult::Phi, SeekInput::Aetot, 20000).reason,
-              std::string(calc::message::kSeekStartFails) + " Di <-> De ??");
+    for (const SeekResult result : {SeekResult::Phi, SeekResult::HeatUpMinutes})
+        EXPECT_EQ(seek(broken, result, SeekInput::Aetot, 20000).reason,
+                  std::string(calc::message::kSeekStartFails) + " Di <-> De ??");
+}
+
+// A heat-up the store cannot make is named as such, not as a slot that cannot be calculated.
+TEST(GoalSeek, HeatUpRangeTheStoreCannotReach) {
+    const Project flows = TypedReference(1);
+    const struct {
+        double from, to;
+        std::string why;
+    } cases[] = {{10, 75, calc::message::kHeatUpEndNotBetween},
+                 {10, 69.95, calc::message::kHeatUpEndTooClose},
+                 {-5, 60, "Starttemperatur liegt unter der Grenze von Fluid 2: 0 °C (Wasser gefriert)"}};
+    for (const auto& c : cases) {
+        const calc::SeekAnswer answer =
+            calc::GoalSeek(flows.slots[1], flows, {SeekResult::HeatUpMinutes, 60, SeekInput::Aetot, c.from, c.to});
+        EXPECT_FALSE(answer.found);
+        EXPECT_EQ(answer.reason, std::string(calc::message::kSeekHeatUpUnreachable) + " " + c.why);
+    }
+}
+
+// "Wärmeübertrager nicht berechenbar" stands once in every answer about a slot without result.
+TEST(NotCalculable, SaidOnce) {
+    Project project = TypedReference(1);
+    project.slots[1].Dia = 30;
+    const HeatExchanger& hx = project.slots[1];
+    auto count = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find("nicht berechenbar"); at != std::string::npos; at = text.find("nicht berechenbar", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(*calc::HeatUpOf(hx, project, 10, 60).error), 1u);
+    EXPECT_EQ(count(*calc::ContinuousOutputOf(hx, project).error), 1u);
+    for (const SeekResult result : {SeekResult::Phi, SeekResult::HeatUpMinutes, SeekResult::T12})
+        EXPECT_EQ(count(calc::GoalSeek(hx, project, {result, 100, SeekInput::Aetot, 10, 60}).reason), 1u);
 }
 
 }  // namespace

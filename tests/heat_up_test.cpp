@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/balance_solution.h"
 #include "calc/calc_messages.h"
 #include "calc/heat_up.h"
 #include "calc_fixture.h"
@@ -102,8 +103,10 @@ TEST(HeatUp, CurveEnergyEqualsTheStoresHeat) {
         const FluidEntry& water = project.fluids[1];
         const double expected = double{hx.Vtot} * water.FluidRho * water.FluidCp * (to - from);
         EXPECT_NEAR(joules, expected, 1e-3 * std::fabs(expected)) << heating;
-        EXPECT_NEAR(heatUp.energyKWh * 3.6e6, expected, 1e-6 * std::fabs(expected));
-        EXPECT_NEAR(heatUp.meanKW * 1000 * heatUp.minutes * 60, expected, 1e-6 * std::fabs(expected));
+        // Energy and mean duty are what the store takes up or gives off: positive either way.
+        EXPECT_EQ(heatUp.cooling, !heating);
+        EXPECT_NEAR(heatUp.energyKWh * 3.6e6, std::fabs(expected), 1e-6 * std::fabs(expected));
+        EXPECT_NEAR(heatUp.meanKW * 1000 * heatUp.minutes * 60, std::fabs(expected), 1e-6 * std::fabs(expected));
         EXPECT_EQ(heatUp.curve.front().minutes, 0);
         EXPECT_EQ(heatUp.curve.back().store, to);
     }
@@ -119,6 +122,135 @@ TEST(HeatUp, StartsFromTheCalculatedDesignPoint) {
     EXPECT_NEAR(heatUp.design.qm1, 0.6833, 1e-3);
     EXPECT_NEAR(heatUp.design.phi, 28650, 30);
 }
+
+// However small the range, the time is the store's heat over the duty there, and the mean duty
+// that duty (it was 0 once the range vanished beside T1,in).
+TEST(HeatUp, TinyRangesKeepTheirMeanDuty) {
+    for (const bool heating : {true, false}) {
+        const Project project = CoilProject({"", {}, 0.2f, 1, heating});
+        const HeatExchanger& hx = project.slots[1];
+        const std::pair<double, double> ranges[] = {{20, 20 + 1e-9}, {30, 30 + 1e-13}, {1, std::nextafter(1.0, 2.0)},
+                                                    {1e-300, 2e-300}, {60, 60 - 1e-9}, {50, std::nextafter(50.0, 0.0)}};
+        for (const auto& [start, end] : ranges) {
+            if ((end > start) != heating) continue;
+            const HeatUp heatUp = HeatUpOf(hx, project, start, end);
+            ASSERT_FALSE(heatUp.error) << *heatUp.error;
+            HeatExchanger coil = calc::PreparedForPasses(hx, project, heatUp.design.qm1);
+            const double duty = std::fabs(calc::SolveMixedStoreBalance(coil, start).phi);
+            EXPECT_NEAR(heatUp.meanKW * 1000, duty, 1e-4 * duty) << start << " " << end;
+            const FluidEntry& water = project.fluids[1];
+            const double joules = double{hx.Vtot} * water.FluidRho * water.FluidCp * std::fabs(end - start);
+            EXPECT_GT(heatUp.energyKWh, 0) << start;
+            EXPECT_NEAR(heatUp.minutes * 60, joules / duty, 1e-4 * joules / duty) << start;
+        }
+    }
+}
+
+// The store's fluid must be liquid, and its row's values valid, at the start and at the end:
+// water above 0 °C and below its boiling point, a glycol above its freezing point (ASHRAE), a
+// fluid of unknown limits within 15 K of its row's temperature, as the design's check takes it.
+struct StoreFluidCase {
+    const char* name;
+    FluidEntry fluid2;
+    Single t11;
+    double from, to;
+    std::string refusal;  // "" when calculated
+};
+
+class HeatUpStoreFluid : public testing::TestWithParam<StoreFluidCase> {};
+
+TEST_P(HeatUpStoreFluid, OnlyWhereItIsLiquid) {
+    const StoreFluidCase& c = GetParam();
+    Project project = test::ReferenceProject(1);
+    project.fluids[1] = c.fluid2;
+    HeatExchanger& hx = project.slots[1];
+    hx.T11 = c.t11;
+    if (c.t11 < 40) {  // cooling: rows that suit the coil's lower temperatures
+        project.fluids[0].FluidName = "Wasser  15°C";
+        project.fluids[1].FluidName = c.fluid2.FluidName == "Wasser  40°C" ? "Wasser  35°C" : c.fluid2.FluidName;
+    }
+    const HeatUp heatUp = HeatUpOf(hx, project, c.from, c.to);
+    if (c.refusal.empty()) {
+        EXPECT_FALSE(heatUp.error) << *heatUp.error;
+        EXPECT_GT(heatUp.minutes, 0);
+    } else {
+        ASSERT_TRUE(heatUp.error);
+        EXPECT_EQ(*heatUp.error, c.refusal);
+        EXPECT_EQ(heatUp.failure, calc::HeatUpFailure::Range);
+        EXPECT_TRUE(heatUp.curve.empty());
+    }
+}
+
+const FluidEntry kWater40{"Wasser  40°C", 992.2f, 4179, 3.9e-4f, 0.631f, 6.53e-4f};
+const FluidEntry kPropylene30{"Propylenglykol 30%  40°C", 1018.4f, 3903, 5.377e-4f, 0.4621f, 1.6182e-3f};
+const FluidEntry kEthylene40{"Ethylenglykol 40%  40°C", 1050.6f, 3535, 4.779e-4f, 0.4313f, 1.7415e-3f};
+const FluidEntry kBrine{"Sole  40°C", 992.2f, 4179, 3.9e-4f, 0.631f, 6.53e-4f};
+const std::string kWaterFreezes = "liegt unter der Grenze von Fluid 2: 0 °C (Wasser gefriert)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeatUpStoreFluid,
+    testing::Values(
+        StoreFluidCase{"WaterFarBelowZero", kWater40, 70, -1000, 50, "Starttemperatur " + kWaterFreezes},
+        StoreFluidCase{"WaterFromAbsoluteZero", kWater40, 70, -273.15, 60, "Starttemperatur " + kWaterFreezes},
+        StoreFluidCase{"WaterFrozenThroughout", kWater40, 70, -50, -40, "Starttemperatur " + kWaterFreezes},
+        StoreFluidCase{"WaterAtZero", kWater40, 70, 0, 50, "Starttemperatur " + kWaterFreezes},
+        StoreFluidCase{"WaterJustAboveZero", kWater40, 70, 0.5, 50, ""},
+        StoreFluidCase{"WaterFarFromItsRow", kWater40, 70, 1, 69, ""},
+        StoreFluidCase{"WaterBoils", kWater40, 70, 20, 100,
+                       "Endtemperatur liegt über der Grenze von Fluid 2: 100 °C (Wasser siedet)"},
+        StoreFluidCase{"WaterCooledBelowZero", kWater40, 10, 30, -1, "Endtemperatur " + kWaterFreezes},
+        StoreFluidCase{"PropyleneAboveItsFreezingPoint", kPropylene30, 70, -12, 50, ""},
+        StoreFluidCase{"PropyleneBelowItsFreezingPoint", kPropylene30, 70, -14, 50,
+                       "Starttemperatur liegt unter der Grenze von Fluid 2: -13 °C (Propylenglykol 30% gefriert)"},
+        StoreFluidCase{"EthyleneAboveItsFreezingPoint", kEthylene40, 70, -24, 50, ""},
+        StoreFluidCase{"EthyleneBelowItsFreezingPoint", kEthylene40, 70, -25, 50,
+                       "Starttemperatur liegt unter der Grenze von Fluid 2: -24,8 °C (Ethylenglykol 40% gefriert)"},
+        StoreFluidCase{"EthyleneBeyondItsValues", kEthylene40, 70, 20, 101,
+                       "Endtemperatur liegt über der Grenze von Fluid 2: 100 °C (Ethylenglykol 40%: Ende der Stoffwerte)"},
+        StoreFluidCase{"UnknownFluidWithinItsRow", kBrine, 70, 25, 55, ""},
+        StoreFluidCase{"UnknownFluidBelowItsRow", kBrine, 70, 24, 50,
+                       "Starttemperatur liegt unter der Grenze von Fluid 2: 25 °C (Bereich der Fluidzeile \"Sole  40°C\": 25 bis 55 °C)"},
+        StoreFluidCase{"UnknownFluidAboveItsRow", kBrine, 70, 25, 56,
+                       "Endtemperatur liegt über der Grenze von Fluid 2: 55 °C (Bereich der Fluidzeile \"Sole  40°C\": 25 bis 55 °C)"}),
+    [](const testing::TestParamInfo<StoreFluidCase>& info) { return std::string(info.param.name); });
+
+// An end 0.1 K from T1,in is taken, whichever way the store goes and however T1,in is stored;
+// closer is refused.
+struct ClosestEndCase {
+    const char* name;
+    Single t11;
+    double from, to;
+    bool taken;
+};
+
+class HeatUpClosestEnd : public testing::TestWithParam<ClosestEndCase> {};
+
+TEST_P(HeatUpClosestEnd, IsTheSameOnBothSides) {
+    const ClosestEndCase& c = GetParam();
+    const bool heating = c.t11 > c.from;
+    Project project = CoilProject({"", {}, 0.2f, 1, heating});
+    project.slots[1].T11 = c.t11;
+    const HeatUp heatUp = HeatUpOf(project.slots[1], project, c.from, c.to);
+    if (c.taken) {
+        EXPECT_FALSE(heatUp.error) << *heatUp.error;
+        EXPECT_EQ(heatUp.cooling, !heating);
+    } else {
+        ASSERT_TRUE(heatUp.error);
+        EXPECT_EQ(*heatUp.error, calc::message::kHeatUpEndTooClose);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeatUpClosestEnd,
+    testing::Values(ClosestEndCase{"HeatingExactly", 70, 10, 69.9, true},
+                    ClosestEndCase{"HeatingCloser", 70, 10, 69.91, false},
+                    ClosestEndCase{"HeatingInletNotExactInASingle", 55.3f, 10, 55.2, true},
+                    ClosestEndCase{"HeatingInletNotExactCloser", 55.3f, 10, 55.21, false},
+                    ClosestEndCase{"CoolingExactly", 10, 60, 10.1, true},
+                    ClosestEndCase{"CoolingCloser", 10, 60, 10.09, false},
+                    ClosestEndCase{"CoolingInletNotExactInASingle", 12.7f, 60, 12.8, true},
+                    ClosestEndCase{"CoolingInletNotExactCloser", 12.7f, 60, 12.79, false}),
+    [](const testing::TestParamInfo<ClosestEndCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -9,8 +10,11 @@
 #include "calc/ncalc.h"
 #include "calc_fixture.h"
 #include "cli/calc_options.h"
+#include "cli/slot_results.h"
+#include "cli/terminal_text.h"
 #include "model/number_format.h"
 #include "model/project_file.h"
+#include "model/project_lock.h"
 #include "model/slot_fields.h"
 #include "model/startup_files.h"
 #include "test_support.h"
@@ -203,7 +207,43 @@ TEST_F(BatchTool, HeatUpSeekAndContinuousOutput) {
     ASSERT_EQ(text.exitStatus, 0) << text.err;
     EXPECT_NE(text.out.find("Aufheizen [min]  Energie [kWh]"), std::string::npos);
     EXPECT_NE(text.out.find("Zielwertsuche Phi = 20000 W mit Aetot"), std::string::npos);
-    EXPECT_NE(text.out.find("Dauerleistung 80/10/45 °C:"), std::string::npos);
+    EXPECT_NE(text.out.find("Dauerleistung (Heizwasser 80 °C, Trinkwasser 10 -> 45 °C): "), std::string::npos);
+    EXPECT_NE(text.out.find("     Aufheizzeit "), std::string::npos);
+}
+
+// A store cooled by a cold coil: the time is a cooling time and the energy the heat given off,
+// positive, in every form; a store below freezing is refused with the limit.
+TEST(BatchHeatUp, CoolingAndFrozenStores) {
+    Project project = test::ReferenceProject(1);
+    project.slots[1].T11 = 10;
+    project.fluids[0].FluidName = "Wasser  15°C";
+    project.fluids[1].FluidName = "Wasser  35°C";
+    test::TempDir dir;
+    const std::string path = dir.File("Kalt.dr");
+    ASSERT_FALSE(WriteProject(project, path));
+
+    const ProgramRun json = RunProgram("kalu32-calc", {path, "--json", "--heat-up", "60:20"});
+    ASSERT_EQ(json.exitStatus, 0) << json.err;
+    const auto heatUp = json::parse(json.out)[0]["heatUp"];
+    EXPECT_EQ(heatUp["cooling"], true);
+    EXPECT_NEAR(heatUp["energyKWh"].get<double>(), 992.2f * 4179 * 40 / 3.6e6, 1e-3);
+    EXPECT_GT(heatUp["meanKW"].get<double>(), 0);
+
+    const ProgramRun text = RunProgram("kalu32-calc", {path, "--heat-up", "60:20"});
+    ASSERT_EQ(text.exitStatus, 0) << text.err;
+    EXPECT_NE(text.out.find("Abkühlen [min]  Energie [kWh]"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("     Abkühlzeit "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(" °C, 46.07 kWh abgegeben, mittlere Leistung "), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("Aufheiz"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("-46"), std::string::npos) << text.out;
+
+    for (const char* range : {"-1000:50", "-273.15:60", "-50:-40"}) {
+        const ProgramRun frozen = RunProgram("kalu32-calc", {path, "--json", "--heat-up", range});
+        ASSERT_EQ(frozen.exitStatus, 0) << frozen.err;
+        EXPECT_EQ(json::parse(frozen.out)[0]["heatUp"]["error"],
+                  "Starttemperatur liegt unter der Grenze von Fluid 2: 0 °C (Wasser gefriert)")
+            << range;
+    }
 }
 
 TEST_F(BatchTool, WriteSavesTheRecalculatedProject) {
@@ -245,6 +285,10 @@ TEST_F(BatchTool, WrongCommandLineOrFileExitsWithTwo) {
         {{path, "--seek", "Leistung=5", "--vary", "Aetot"}, "--seek: unbekanntes Ergebnis \"Leistung\""},
         {{path, "--seek", "Phi=5", "--vary", "Di"}, "--vary: unbekannte Eingabe \"Di\""},
         {{path, "--seek", "Phi=5"}, "--seek und --vary gehören zusammen"},
+        {{path, "--heat-up", "10:60", "--heat-up", "10:50"}, "--heat-up mehrfach angegeben"},
+        {{path, "--seek", "Phi=5", "--vary", "Aetot", "--seek", "Dp=5"}, "--seek mehrfach angegeben"},
+        {{path, "--seek", "Phi=5", "--vary", "Aetot", "--vary", "T11"}, "--vary mehrfach angegeben"},
+        {{path, "--write", dir.File("a.dr"), "--write", dir.File("b.dr")}, "--write mehrfach angegeben"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunProgram("kalu32-calc", c.arguments);
@@ -363,6 +407,121 @@ TEST(TextTable, ColumnsStayApartWhenAValueDoesNotFit) {
         if (at > 0 && line[at - 1] != '#') {
             EXPECT_EQ(line[at - 1], ' ') << line;
         }
+}
+
+}  // namespace
+}  // namespace kalu
+
+namespace kalu {
+namespace {
+
+// A figure that is no finite number is never written as one: the text table and the CSV say so
+// or leave it empty, JSON writes null; a huge one is written as it is, not as 0.
+TEST(NonFiniteFigures, AreNeverWrittenAsNumbers) {
+    Project project = test::ReferenceProject(1);
+    test::TempDir dir;
+    const std::string path = dir.File("Gross.dr");
+    ASSERT_FALSE(WriteProject(project, path));
+    const ProgramRun text = RunProgram("kalu32-calc", {path, "--seek", "Phi=1e308", "--vary", "Aetot"});
+    ASSERT_EQ(text.exitStatus, 0) << text.err;
+    EXPECT_NE(text.out.find("Zielwertsuche Phi = 1E+308 W mit Aetot: "), std::string::npos) << text.out;
+
+    cli::CalcOptions options;
+    options.heatUp = cli::HeatUpRange{10, 60};
+    options.seek = cli::SeekOption{calc::SeekResult::Phi, 1e308};
+    options.vary = calc::SeekInput::Aetot;
+    options.continuousOutput = true;
+    cli::SlotResult result{1, project.slots[1], {}, {}};
+    result.hx.Phi = std::numeric_limits<Single>::infinity();
+    calc::HeatUp heatUp;
+    heatUp.minutes = std::numeric_limits<double>::infinity();
+    heatUp.energyKWh = std::numeric_limits<double>::quiet_NaN();
+    heatUp.curve.push_back({0, 10, std::numeric_limits<double>::infinity(), 20});
+    result.extras.heatUp = heatUp;
+    calc::SeekAnswer seek;
+    seek.value = std::numeric_limits<double>::quiet_NaN();
+    seek.achieved = -std::numeric_limits<double>::infinity();
+    result.extras.seek = seek;
+    calc::ContinuousOutput output;
+    output.kW = std::numeric_limits<double>::infinity();
+    output.fluid1 = output.fluid2 = "Wasser";
+    result.extras.continuousOutput = output;
+    const std::vector<cli::SlotResult> results = {result};
+
+    const std::string table = cli::TextTable(results, options);
+    const std::string csv = cli::CsvText(results, options);
+    const std::string jsonText = cli::JsonText(results, options);
+    for (const std::string* out : {&table, &csv, &jsonText})
+        for (const char* word : {"inf", "nan", "Inf", "NaN"}) EXPECT_EQ(out->find(word), std::string::npos) << *out;
+    EXPECT_NE(table.find("1E+308 W mit Aetot: nicht endlich (erreicht nicht endlich)"), std::string::npos) << table;
+    EXPECT_NE(table.find("Dauerleistung (Heizwasser 80 °C, Trinkwasser 10 -> 45 °C): nicht endlich kW"), std::string::npos) << table;
+    EXPECT_EQ(csv.find("null"), std::string::npos) << csv;
+    const json record = json::parse(jsonText)[0];
+    EXPECT_TRUE(record["Phi"].is_null());
+    EXPECT_TRUE(record["heatUp"]["minutes"].is_null());
+    EXPECT_TRUE(record["heatUp"]["energyKWh"].is_null());
+    EXPECT_TRUE(record["heatUp"]["curve"][0]["phi"].is_null());
+    EXPECT_TRUE(record["seek"]["value"].is_null());
+    EXPECT_TRUE(record["continuousOutput"]["kW"].is_null());
+}
+
+TEST(DecimalText, RoundsWithoutOverflow) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{21214.37891, 4, "21214.3789"}, {1e308, 4, "1E+308"},    {-1e308, 2, "-1E+308"},
+                 {0.125, 2, "0.13"},             {1e-300, 4, "0"},        {std::numeric_limits<double>::infinity(), 2, "nicht endlich"},
+                 {std::numeric_limits<double>::quiet_NaN(), 0, "nicht endlich"}};
+    for (const auto& c : cases) EXPECT_EQ(cli::DecimalText(c.value, c.decimals, '.'), c.text) << c.value;
+}
+
+// Control characters from a file never reach the terminal: written out in every form.
+TEST(ForTerminal, WritesOutControlCharacters) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {{"Speicher", "Speicher"},
+                 {"Größe 1,5 m²", "Größe 1,5 m²"},
+                 {"\x1B]0;fremd\x07", "\\x1B]0;fremd\\x07"},
+                 {"a\nb\rc\td", "a\\x0Ab\\x0Dc\\x09d"},
+                 {"\x7F", "\\x7F"},
+                 {"\xC2\x9B" "31m", "\\u009B31m"},
+                 {"\xFF\xC3", "\\xFF\\xC3"}};
+    for (const auto& c : cases) EXPECT_EQ(cli::ForTerminal(c.text), c.shown) << c.shown;
+}
+
+TEST(ForTerminal, NothingFromTheFilesReachesTheTerminalRaw) {
+    Project project = test::ReferenceProject(1);
+    project.slots[1].Tsbez = "Spei\x1B[2Jcher\xC2\x9B" "1m";
+    project.fluids[0].FluidName = "So\x1B[31mle  60°C";
+    test::TempDir dir;
+    const std::string path = dir.File("Steuer.dr");
+    ASSERT_FALSE(WriteProject(project, path));
+    const std::string target = dir.File("Ziel.dr");
+    test::WriteBytes(LockPathFor(target), "KALU-32 Sperre\r\nBenutzer=b\x1B]2;fremd\x07ob\r\nRechner=anderswo\r\n"
+                                          "Prozess=4242\r\nStart=0\r\nSeit=01.01.2026 08:00\r\n");
+    auto raw = [](const std::string& out) {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const auto c = static_cast<unsigned char>(out[i]);
+            if ((c < 0x20 && c != '\n' && c != '\r') || c == 0x7F) return true;
+            if (c == 0xC2 && i + 1 < out.size() && static_cast<unsigned char>(out[i + 1]) >= 0x80 &&
+                static_cast<unsigned char>(out[i + 1]) <= 0x9F)
+                return true;
+        }
+        return false;
+    };
+    for (const std::vector<std::string>& form :
+         {std::vector<std::string>{}, {"--csv"}, {"--json"}}) {
+        std::vector<std::string> arguments = {path, "--continuous-output", "--write", target};
+        arguments.insert(arguments.end(), form.begin(), form.end());
+        const ProgramRun run = RunProgram("kalu32-calc", arguments);
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_FALSE(raw(run.out)) << run.out;
+        EXPECT_FALSE(raw(run.err)) << run.err;
+        EXPECT_NE(run.err.find("b\\x1B]2;fremd\\x07ob auf anderswo"), std::string::npos) << run.err;
+    }
+    const ProgramRun text = RunProgram("kalu32-calc", {path});
+    EXPECT_NE(text.out.find("Spei\\x1B[2Jcher\\u009B1m"), std::string::npos) << text.out;
 }
 
 }  // namespace

@@ -52,15 +52,15 @@ BalancePoint Solve(HeatExchanger& hx, double from, SetT22&& setT22, double toler
 
 }  // namespace
 
-std::optional<std::string> CalculatedOrWhyNot(HeatExchanger& hx, const Project& project) {
+std::optional<std::string> WhyNotCalculated(HeatExchanger& hx, const Project& project) {
     const CalcOutcome outcome = CalculateHeatExchanger(hx, project);
-    if (outcome.fault || hx.Status == 0) return Joined({message::kHeatUpNotCalculable, " ", message::WhyNoResult(outcome)});
+    if (outcome.fault || hx.Status == 0) return message::WhyNoResult(outcome);
     return std::nullopt;
 }
 
-std::string NotCalculable(const CalcFault& failure) {
-    return Joined({message::kHeatUpNotCalculable, " ", message::FaultText(failure.what())});
-}
+std::string NotCalculable(const std::string& why) { return Joined({message::kHeatUpNotCalculable, " ", why}); }
+
+std::string NotCalculable(const CalcFault& failure) { return NotCalculable(message::FaultText(failure.what())); }
 
 HeatExchanger PreparedForPasses(const HeatExchanger& slot, const Project& project, Single qm1) {
     HeatExchanger hx = slot;

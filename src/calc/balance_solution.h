@@ -17,8 +17,10 @@ namespace kalu::calc {
 inline constexpr double kBalanceTolerance = 0.001;
 
 // Calculates hx as the design window does, the start of every balance solution; when that gives
-// no result, the German reason ("Wärmeübertrager nicht berechenbar: …").
-std::optional<std::string> CalculatedOrWhyNot(HeatExchanger& hx, const Project& project);
+// no result, why not in one line (message::WhyNoResult).
+std::optional<std::string> WhyNotCalculated(HeatExchanger& hx, const Project& project);
+// The German reason shown for that: "Wärmeübertrager nicht berechenbar: " and the why.
+std::string NotCalculable(const std::string& why);
 // The same reason for a fault during the balance solution.
 std::string NotCalculable(const CalcFault& failure);
 

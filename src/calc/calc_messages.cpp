@@ -9,6 +9,13 @@ namespace kalu::calc::message {
 
 std::string FaultText(const std::string& description) { return Joined({kFaultPrefix, description}); }
 
+std::string WithDecimalSeparator(std::string text, char separator) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == ',' && digit(text[i - 1]) && digit(text[i + 1])) text[i] = separator;
+    return text;
+}
+
 std::string WhyNoResult(const CalcOutcome& outcome) {
     if (outcome.fault) return FaultText(*outcome.fault);
     std::string why;
@@ -32,8 +39,9 @@ std::vector<std::string> AllMessages() {
         kIterationFailed, kFluid1TooLow, kFluid1TooHigh, kFluid2TooLow,   kFluid2TooHigh, kIterationInexact,
         kFluid1Should, kFluid2Should,
         kHeatUpEndNotBetween, kHeatUpEndTooClose, kHeatUpNoStore, kHeatUpNoDuty, kHeatUpNotCalculable,
+        kHeatUpBelowFluidLimit, kHeatUpAboveFluidLimit, kFluidDataEnd, kFluidRowRange, kSeekHeatUpUnreachable,
         kSeekNoSolution, kSeekNotMonotonic, kSeekFails, kSeekStaircase, kSeekStaircaseCause,
-        kSeekInputUnused, kSeekResultIsInput, kSeekStartFails,
+        kSeekInputUnused, kSeekResultIsInput, kSeekStartFails, kContinuousOutputChoose,
     };
     for (const char* fault : {fault::kDivisionByZero, fault::kOverflow, fault::kInvalidArgument, fault::kIndexOutOfRange})
         all.push_back(FaultText(fault));

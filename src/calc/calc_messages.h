@@ -35,6 +35,19 @@ inline constexpr const char* kHeatUpEndTooClose = "Endtemperatur weniger als 0,1
 inline constexpr const char* kHeatUpNoStore = "Kein Speichervolumen V";
 inline constexpr const char* kHeatUpNoDuty = "Keine Wärmeleistung";
 inline constexpr const char* kHeatUpNotCalculable = "Wärmeübertrager nicht berechenbar:";
+// A start or end where the store's fluid is no liquid or its row's values do not hold: the end
+// named, then the limit and its cause, as in "Starttemperatur liegt unter der Grenze von Fluid 2:
+// 0 °C (Wasser gefriert)".
+inline constexpr const char* kHeatUpStart = "Starttemperatur";
+inline constexpr const char* kHeatUpEnd = "Endtemperatur";
+inline constexpr const char* kHeatUpBelowFluidLimit = "liegt unter der Grenze von Fluid 2:";
+inline constexpr const char* kHeatUpAboveFluidLimit = "liegt über der Grenze von Fluid 2:";
+inline constexpr const char* kFluidFreezes = "gefriert";
+inline constexpr const char* kFluidBoils = "siedet";
+inline constexpr const char* kFluidDataEnd = "Ende der Stoffwerte";
+inline constexpr const char* kFluidRowRange = "Bereich der Fluidzeile";
+// The goal seek of a heat-up time when the store cannot go from the start to the end.
+inline constexpr const char* kSeekHeatUpUnreachable = "Temperaturbereich des Speichers nicht erreichbar:";
 
 // Goal seek (calc/goal_seek.h) and continuous output (calc/continuous_output.h).
 inline constexpr const char* kSeekFound = "gefunden";
@@ -47,8 +60,17 @@ inline constexpr const char* kSeekInputUnused = "Diese Eingabe gilt bei der Bere
 inline constexpr const char* kSeekResultIsInput = "Dieses Ergebnis ist bei der Berechnungsart eine Eingabe";
 inline constexpr const char* kSeekStartFails = "Der Wärmeübertrager ist so nicht berechenbar:";
 
+// A row the continuous output's state needs instead of the slot's: "Tstoffwert Fluid 2 zu hoch:
+// für die Dauerleistung Fluid 2 "Wasser  40°C" wählen".
+inline constexpr const char* kContinuousOutputChoose = "für die Dauerleistung";
+inline constexpr const char* kChoose = "wählen";
+
 // A fault that ends the calculation is shown as this followed by its description.
 inline constexpr const char* kFaultPrefix = "Fehler ";
+
+// A message with its numbers written with `separator`: the texts here write a decimal comma, and
+// a comma between two digits is one.
+std::string WithDecimalSeparator(std::string text, char separator);
 
 // The text of a fault box.
 std::string FaultText(const std::string& description);

@@ -1,12 +1,18 @@
 #include "calc/continuous_output.h"
 
 #include <cmath>
+#include <vector>
 
 #include "calc/balance_solution.h"
 #include "calc/calc_fault.h"
 #include "calc/calc_messages.h"
 #include "calc/checked_math.h"
+#include "calc/fluid_rows.h"
+#include "calc/ncalc.h"
+#include "calc/plausibility.h"
 #include "calc/root_finding.h"
+#include "model/joined.h"
+#include "model/number_format.h"
 
 namespace kalu::calc {
 
@@ -17,14 +23,71 @@ namespace {
 inline constexpr double kSmallestFlowFactor = 1e-3;
 inline constexpr double kLargestFlowFactor = 1e3;
 
+inline constexpr const char* kWater = "Wasser";
+
+const std::string& RowName(const Project& project, Int16 row) {
+    static const std::string none;
+    return row >= 0 && row <= kMaxFluidRow ? project.fluids[static_cast<std::size_t>(row)].FluidName : none;
+}
+
+// The messages of a line as the checks frame them (" text   ").
+std::vector<std::string> MessagesOf(const std::string& line) {
+    std::vector<std::string> messages;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t begin = line.find_first_not_of(' ', at);
+        if (begin == std::string::npos) break;
+        std::size_t end = line.find("  ", begin);
+        if (end == std::string::npos) end = line.size();
+        messages.push_back(line.substr(begin, end - begin));
+        at = end;
+    }
+    return messages;
+}
+
+bool StartsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+
+// A message of the check with the row that suits the temperature it was judged at.
+std::string WithRowToChoose(const std::string& text, const HeatExchanger& coil, const Project& project) {
+    Int16 row = 0;
+    int fluid = 0;
+    double t = 0;
+    if (StartsWith(text, message::kFluid1TooLow) || StartsWith(text, message::kFluid1TooHigh) ||
+        StartsWith(text, message::kFluid1Should)) {
+        row = coil.Fluid1, fluid = 1, t = coil.Tf1;
+    } else if (StartsWith(text, message::kFluid2TooLow) || StartsWith(text, message::kFluid2TooHigh) ||
+               StartsWith(text, message::kFluid2Should)) {
+        row = coil.Fluid2, fluid = 2, t = checked::S((double{coil.Tf2} + coil.Tw2) / 2);
+    } else {
+        return text;
+    }
+    const std::optional<Int16> suits = RowOfSameFluid(project, row, t);
+    if (suits == row) return text;
+    if (suits)
+        return Joined({text, ": ", message::kContinuousOutputChoose, " Fluid ", std::to_string(fluid), " \"",
+                       RowName(project, *suits), "\" ", message::kChoose});
+    return Joined({text, ": ", message::kContinuousOutputChoose, " eine Fluidzeile für ",
+                   PlainTextDouble(std::round(t), ','), " °C ", message::kChoose});
+}
+
+std::string Listed(const std::string& line, const HeatExchanger& coil, const Project& project) {
+    std::string text;
+    for (const std::string& part : MessagesOf(line)) {
+        if (!text.empty()) text += "; ";
+        text += WithRowToChoose(part, coil, project);
+    }
+    return text;
+}
+
 }  // namespace
 
 ContinuousOutput ContinuousOutputOf(const HeatExchanger& slot, const Project& project, const ContinuousOutputPreset& preset) {
     ContinuousOutput result;
     result.preset = preset;
+    result.fluid1 = FluidOf(RowName(project, slot.Fluid1));
+    result.fluid2 = FluidOf(RowName(project, slot.Fluid2));
     HeatExchanger hx = slot;
-    if (auto why = CalculatedOrWhyNot(hx, project)) {
-        result.error = std::move(why);
+    if (auto why = WhyNotCalculated(hx, project)) {
+        result.error = NotCalculable(*why);
         return result;
     }
     try {
@@ -46,6 +109,15 @@ ContinuousOutput ContinuousOutputOf(const HeatExchanger& slot, const Project& pr
             return result;
         }
         outletAbove(root.x);
+        // The state at the answer, judged as the design window judges a design.
+        CalcOutcome check;
+        coil.Status = kTrue;
+        RunPlausibilityChecks(coil, project, check);
+        if (coil.Status == 0) {
+            result.error = Listed(check.errorLine.text, coil, project);
+            return result;
+        }
+        result.hint = Listed(check.hintLine.text, coil, project);
         result.qm1 = coil.Qm1;
         result.qm2 = coil.Qm2;
         result.t12 = point.t12;
@@ -55,6 +127,14 @@ ContinuousOutput ContinuousOutputOf(const HeatExchanger& slot, const Project& pr
         result.error = NotCalculable(failure);
     }
     return result;
+}
+
+std::string PresetText(const ContinuousOutput& output) {
+    const ContinuousOutputPreset& p = output.preset;
+    const std::string heating = output.fluid1 == kWater ? "Heizwasser" : output.fluid1;
+    const std::string drinking = output.fluid2 == kWater ? "Trinkwasser" : output.fluid2;
+    return Joined({heating, " ", PlainTextDouble(p.inlet, ','), " °C, ", drinking, " ", PlainTextDouble(p.cold, ','), " -> ",
+                   PlainTextDouble(p.hot, ','), " °C"});
 }
 
 }  // namespace kalu::calc

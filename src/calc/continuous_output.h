@@ -8,7 +8,9 @@
 // Continuous output, the figure hot-water store data sheets give: heating water at 80 °C flows
 // through the coil with the slot's primary mass flow, drinking water flows through the store from
 // 10 to 45 °C. The answer is the drinking-water flow at which it leaves at 45 °C, found with the
-// balance solution (the balance iteration's 0.02 K steps do not reach that far).
+// balance solution (the balance iteration's 0.02 K steps do not reach that far). The slot's fluid
+// rows give the values (they do not follow the temperature), so that state is checked as a design
+// is: a row too far from its temperature there gives no figure but the row to choose.
 namespace kalu::calc {
 
 struct ContinuousOutputPreset {
@@ -19,7 +21,9 @@ struct ContinuousOutputPreset {
 
 struct ContinuousOutput {
     std::optional<std::string> error;  // German
+    std::string hint;                  // German, a figure that holds with reserve; "" otherwise
     ContinuousOutputPreset preset;
+    std::string fluid1, fluid2;  // the fluids of the slot's rows (FluidOf)
     double qm1 = 0;            // kg/s, the slot's primary mass flow
     double qm2 = 0;            // kg/s
     double kW = 0;
@@ -29,5 +33,9 @@ struct ContinuousOutput {
 
 ContinuousOutput ContinuousOutputOf(const HeatExchanger& hx, const Project& project,
                                     const ContinuousOutputPreset& preset = {});
+
+// "Heizwasser 80 °C, Trinkwasser 10 -> 45 °C", with the fluids actually used: a fluid other than
+// water by its name.
+std::string PresetText(const ContinuousOutput& output);
 
 }  // namespace kalu::calc

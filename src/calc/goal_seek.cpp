@@ -35,13 +35,18 @@ double Accuracy(SeekResult result, double target) {
     return 0;
 }
 
-std::string Number(double value) { return PlainTextDouble(std::round(value * 1e4) / 1e4, ','); }
+// Four decimals at most; a value too large for them as it is.
+std::string Number(double value) {
+    const double rounded = std::round(value * 1e4) / 1e4;
+    return PlainTextDouble(std::isfinite(rounded) ? rounded : value, ',');
+}
 
 // One evaluation: the result at an input value, or why there is none.
 struct Trial {
     double x;
     std::optional<double> y;
     std::string why;
+    bool rangeRefused = false;  // the heat-up's start or end, not the slot, has no result
 };
 
 class Seeker {
@@ -55,7 +60,9 @@ public:
         SetInput(trial, request_.input, x);
         if (request_.result == SeekResult::HeatUpMinutes) {
             const HeatUp heatUp = HeatUpOf(trial, project_, request_.heatUpFrom, request_.heatUpTo);
-            if (heatUp.error) return {x, std::nullopt, *heatUp.error};
+            // The slot's reason as the design's, without the heat-up's "nicht berechenbar" before it.
+            if (heatUp.failure == HeatUpFailure::Slot) return {x, std::nullopt, heatUp.slotWhy};
+            if (heatUp.error) return {x, std::nullopt, *heatUp.error, heatUp.failure == HeatUpFailure::Range};
             return {x, heatUp.minutes, {}};
         }
         const CalcOutcome outcome = CalculateHeatExchanger(trial, project_);
@@ -200,7 +207,7 @@ SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekR
     const double x0 = std::clamp(InputValue(hx, request.input), range.lowest, range.highest);
     const Trial start = seeker.At(x0);
     if (!start.y) {
-        refused.reason = Joined({message::kSeekStartFails, " ", start.why});
+        refused.reason = Joined({start.rangeRefused ? message::kSeekHeatUpUnreachable : message::kSeekStartFails, " ", start.why});
         refused.evaluations = seeker.evaluations();
         return refused;
     }

@@ -2,20 +2,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/balance_solution.h"
 #include "calc/calc_fault.h"
 #include "calc/calc_messages.h"
+#include "calc/fluid_rows.h"
+#include "model/joined.h"
+#include "model/number_format.h"
 
 namespace kalu::calc {
 
 namespace {
 
+std::string Degrees(double t) { return Joined({PlainTextDouble(t, ','), " °C"}); }
+
+std::string LimitCauseText(const LiquidRange& range, const TemperatureLimit& limit, const std::string& rowName) {
+    switch (limit.cause) {
+        case LimitCause::Freezes: return Joined({range.fluid, " ", message::kFluidFreezes});
+        case LimitCause::Boils: return Joined({range.fluid, " ", message::kFluidBoils});
+        case LimitCause::DataEnd: return Joined({range.fluid, ": ", message::kFluidDataEnd});
+        case LimitCause::RowRange:
+            return Joined({message::kFluidRowRange, " \"", rowName, "\": ", PlainTextDouble(range.lowest.celsius, ','),
+                           " bis ", Degrees(range.highest.celsius)});
+    }
+    return {};
+}
+
+// The store's fluid must be a liquid with valid values at the start and at the end.
+std::optional<std::string> OutsideTheFluid(const HeatExchanger& hx, const Project& project, double from, double to) {
+    const LiquidRange range = StoreRange(project, hx.Fluid2, hx.Fluid1);
+    const std::string& rowName = project.fluids[static_cast<std::size_t>(hx.Fluid2)].FluidName;
+    for (const auto& [t, end] : {std::pair{from, message::kHeatUpStart}, std::pair{to, message::kHeatUpEnd}}) {
+        if (range.Holds(t)) continue;
+        const bool below = range.Below(t);
+        const TemperatureLimit& limit = below ? range.lowest : range.highest;
+        const char* side = below ? message::kHeatUpBelowFluidLimit : message::kHeatUpAboveFluidLimit;
+        return Joined({end, " ", side, " ", Degrees(limit.celsius), " (", LimitCauseText(range, limit, rowName), ")"});
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> RefusedTemperatures(double inlet, double from, double to) {
     const double direction = inlet > from ? 1 : (inlet < from ? -1 : 0);
     if (direction == 0 || (to - from) * direction <= 0 || (inlet - to) * direction < 0)
         return std::string(message::kHeatUpEndNotBetween);
-    if (std::fabs(inlet - to) < kClosestEndToInlet) return std::string(message::kHeatUpEndTooClose);
+    // T11 is a single: an end typed exactly 0.1 K from it is taken on either side.
+    const double resolution = std::numeric_limits<Single>::epsilon() * std::max(1.0, std::fabs(inlet));
+    if ((inlet - to) * direction < kClosestEndToInlet - resolution) return std::string(message::kHeatUpEndTooClose);
     return std::nullopt;
 }
 
@@ -25,6 +59,13 @@ double RootTolerance(double d, double inlet) {
     return std::min(kBalanceTolerance, std::max(1e-5 * d, 4e-7 * std::max(1.0, std::fabs(inlet))));
 }
 
+HeatUp Refused(HeatUp result, HeatUpFailure failure, std::string why) {
+    result.failure = failure;
+    result.error = std::move(why);
+    result.curve.clear();
+    return result;
+}
+
 }  // namespace
 
 HeatUp HeatUpOf(const HeatExchanger& slot, const Project& project, double from, double to, const HeldCoefficients* held) {
@@ -32,51 +73,53 @@ HeatUp HeatUpOf(const HeatExchanger& slot, const Project& project, double from, 
     result.from = from;
     result.to = to;
     HeatExchanger hx = slot;
-    if (auto why = CalculatedOrWhyNot(hx, project)) {
-        result.error = std::move(why);
-        return result;
+    if (auto why = WhyNotCalculated(hx, project)) {
+        result.slotWhy = *why;
+        return Refused(std::move(result), HeatUpFailure::Slot, NotCalculable(*why));
     }
     result.design = {hx.Phi, hx.T11, hx.T12, hx.T21, hx.T22, hx.Qm1, hx.Vtot};
     const double capacity = double{hx.Vtot} * hx.Rho2 * hx.Cp2;  // J/K
-    if (!(capacity > 0)) {
-        result.error = message::kHeatUpNoStore;
-        return result;
-    }
+    if (!(capacity > 0)) return Refused(std::move(result), HeatUpFailure::Store, message::kHeatUpNoStore);
     const double inlet = hx.T11;
-    if (auto why = RefusedTemperatures(inlet, from, to)) {
-        result.error = std::move(why);
-        return result;
-    }
+    if (auto why = OutsideTheFluid(hx, project, from, to)) return Refused(std::move(result), HeatUpFailure::Range, *why);
+    if (auto why = RefusedTemperatures(inlet, from, to)) return Refused(std::move(result), HeatUpFailure::Range, *why);
 
     try {
         HeatExchanger coil = PreparedForPasses(hx, project, hx.Qm1);
         MixedStoreBalanceTracker duty(coil, held);
         const double direction = inlet > from ? 1 : -1;
-        const double d0 = std::fabs(inlet - from), dN = std::fabs(inlet - to);
-        const double du = std::fabs(std::log(dN / d0)) / kHeatUpIntervals;
-        double seconds = 0, lastRate = 0;
+        result.cooling = direction < 0;
+        const double d0 = std::fabs(inlet - from);
+        // ln(dN / d0) = ln(1 + x): exact for a range of any width, however small.
+        const double x = -direction * (to - from) / d0;
+        const double span = -std::log1p(x);  // > 0, the range of u
+        const double perUnitOfX = x != 0 ? span / -x : 1;
+        // The time is M c |to - from| / d0 times the integral of (d / |Phi|) over u / |x|; kept
+        // in that form, the mean duty needs no tiny or huge intermediate values.
+        double integral = 0, last = 0;  // K/W
+        std::vector<double> along;
+        along.reserve(kHeatUpIntervals + 1);
         result.curve.reserve(kHeatUpIntervals + 1);
         for (int k = 0; k <= kHeatUpIntervals; ++k) {
-            const double d = k == 0 ? d0 : (k == kHeatUpIntervals ? dN : d0 * std::pow(dN / d0, double(k) / kHeatUpIntervals));
+            const double d = k == 0 ? d0 : d0 * std::exp(-span * k / kHeatUpIntervals);
             const double t = k == kHeatUpIntervals ? to : (k == 0 ? from : inlet - direction * d);
             const BalancePoint point = duty.At(t, RootTolerance(d, inlet));
-            if (!(point.phi * direction > 0)) {
-                result.error = message::kHeatUpNoDuty;
-                result.curve.clear();
-                return result;
-            }
-            // Seconds per unit of u: M c |T11 - t| / |Phi|.
-            const double rate = capacity * d / std::fabs(point.phi);
-            if (k > 0) seconds += du * (lastRate + rate) / 2;
-            lastRate = rate;
-            result.curve.push_back({seconds / 60, t, point.phi, point.t12});
+            if (!(point.phi * direction > 0)) return Refused(std::move(result), HeatUpFailure::Duty, message::kHeatUpNoDuty);
+            const double perWatt = d / std::fabs(point.phi);
+            if (k > 0) integral += perUnitOfX / kHeatUpIntervals * (last + perWatt) / 2;
+            last = perWatt;
+            along.push_back(integral);
+            result.curve.push_back({0, t, point.phi, point.t12});
         }
-        result.minutes = seconds / 60;
-        result.energyKWh = capacity * (to - from) / 3.6e6;
-        result.meanKW = seconds > 0 ? capacity * (to - from) / seconds / 1000 : 0;
+        const double joules = capacity * std::fabs(to - from);
+        const double scale = joules / d0;  // seconds per unit of the integral
+        for (int k = 0; k <= kHeatUpIntervals; ++k) result.curve[static_cast<std::size_t>(k)].minutes = scale * along[static_cast<std::size_t>(k)] / 60;
+        result.minutes = scale * integral / 60;
+        result.energyKWh = joules / 3.6e6;
+        result.meanKW = d0 / integral / 1000;
     } catch (const CalcFault& failure) {
-        result.error = NotCalculable(failure);
-        result.curve.clear();
+        result.slotWhy = message::FaultText(failure.what());
+        return Refused(std::move(result), HeatUpFailure::Slot, NotCalculable(failure));
     }
     return result;
 }

@@ -18,7 +18,8 @@
 //   ln((T11 - ts) / (T11 - te)) = (Qm1 Cp1 / M c) (1 - exp(-UA / (Qm1 Cp1))) tau).
 namespace kalu::calc {
 
-// The end temperature must stay this far (K) from T11: the time grows without bound there.
+// The end temperature must stay this far (K) from T11, on either side: the time grows without
+// bound there. An end exactly this far, as typed, is taken.
 inline constexpr double kClosestEndToInlet = 0.1;
 // Intervals of the integration; the curve has one point more.
 inline constexpr int kHeatUpIntervals = 128;
@@ -38,12 +39,24 @@ struct DesignPoint {
     Single vtot = 0;  // m³
 };
 
+// What kept a heat-up from being calculated.
+enum class HeatUpFailure {
+    None,
+    Slot,   // the slot's own calculation has no result
+    Store,  // no store volume
+    Range,  // a start or end the store cannot have or reach
+    Duty,   // the coil transfers nothing on the way
+};
+
 struct HeatUp {
     std::optional<std::string> error;  // German; then there is no curve
+    HeatUpFailure failure = HeatUpFailure::None;
+    std::string slotWhy;  // with HeatUpFailure::Slot: why the slot has no result, without a prefix
     double from = 0, to = 0;  // °C
+    bool cooling = false;     // T11 lies below the start: the store gives off heat
     double minutes = 0;
-    double energyKWh = 0;  // negative when the store is cooled
-    double meanKW = 0;
+    double energyKWh = 0;  // taken up by the store, or given off when it is cooled; never negative
+    double meanKW = 0;     // energy over time, never negative
     DesignPoint design;
     std::vector<HeatUpPoint> curve;
 };

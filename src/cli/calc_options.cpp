@@ -55,6 +55,10 @@ calc::SeekInput ReadVary(const std::string& text) {
 CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
     CalcOptions options;
     bool havePath = false;
+    // An option with a value counts once: a second one would silently replace the first.
+    auto once = [](bool given, const char* option) {
+        if (given) throw std::invalid_argument(Joined({option, " mehrfach angegeben"}));
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string argument = StripSurroundingQuotes(arguments[i]);
         auto value = [&](const char* option) {
@@ -70,14 +74,19 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--csv") {
             SetFormat(options, OutputFormat::Csv);
         } else if (argument == "--tables") {
+            once(options.tablesDirectory.has_value(), "--tables");
             options.tablesDirectory = value("--tables");
         } else if (argument == "--write") {
+            once(options.writePath.has_value(), "--write");
             options.writePath = value("--write");
         } else if (argument == "--heat-up") {
+            once(options.heatUp.has_value(), "--heat-up");
             options.heatUp = ReadHeatUpRange(value("--heat-up"));
         } else if (argument == "--seek") {
+            once(options.seek.has_value(), "--seek");
             options.seek = ReadSeek(value("--seek"));
         } else if (argument == "--vary") {
+            once(options.vary.has_value(), "--vary");
             options.vary = ReadVary(value("--vary"));
         } else if (argument == "--continuous-output") {
             options.continuousOutput = true;

@@ -8,6 +8,7 @@
 
 #include "cli/calc_options.h"
 #include "cli/slot_results.h"
+#include "cli/terminal_text.h"
 #include "cli/write_guard.h"
 #include "model/file_save.h"
 #include "model/number_format.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr int kBadInput = 2;
 
 int Fail(const std::string& message) {
-    std::cerr << "kalu32-calc: " << message << "\n";
+    // Messages name paths and quote files; neither may steer the terminal.
+    std::cerr << "kalu32-calc: " << kalu::cli::ForTerminal(message) << "\n";
     return kBadInput;
 }
 
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
     try {
         options = kalu::cli::ParseCalcOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& wrong) {
-        std::cerr << "kalu32-calc: " << wrong.what() << "\n" << kalu::cli::kUsage;
+        std::cerr << "kalu32-calc: " << kalu::cli::ForTerminal(wrong.what()) << "\n" << kalu::cli::kUsage;
         return kBadInput;
     }
     if (options.help) {

@@ -2,10 +2,12 @@
 // two message lines with their colours and the fault description.
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "calc/design_warnings.h"
 #include "cli/slot_results.h"
+#include "cli/terminal_text.h"
 #include "model/slot_fields.h"
 
 namespace kalu::cli {
@@ -39,8 +41,10 @@ Record HeatUpRecord(const calc::HeatUp& heatUp) {
     Record curve = Record::array();
     for (const calc::HeatUpPoint& point : heatUp.curve)
         curve.push_back({{"minutes", point.minutes}, {"store", point.store}, {"phi", point.phi}, {"t12", point.t12}});
-    return {{"from", heatUp.from},         {"to", heatUp.to},         {"minutes", heatUp.minutes},
-            {"energyKWh", heatUp.energyKWh}, {"meanKW", heatUp.meanKW}, {"curve", std::move(curve)}};
+    // The energy taken up, or given off when cooling, and the mean duty are never negative.
+    return {{"from", heatUp.from},           {"to", heatUp.to},         {"cooling", heatUp.cooling},
+            {"minutes", heatUp.minutes},     {"energyKWh", heatUp.energyKWh}, {"meanKW", heatUp.meanKW},
+            {"curve", std::move(curve)}};
 }
 
 Record SeekRecord(const calc::SeekAnswer& answer, const CalcOptions& options) {
@@ -56,7 +60,8 @@ Record SeekRecord(const calc::SeekAnswer& answer, const CalcOptions& options) {
 
 Record ContinuousOutputRecord(const calc::ContinuousOutput& output) {
     if (output.error) return Record{{"error", *output.error}};
-    return {{"kW", output.kW}, {"litresPerHour", output.litresPerHour}, {"qm2", output.qm2 * 3600}, {"t12", output.t12}};
+    return {{"kW", output.kW}, {"litresPerHour", output.litresPerHour}, {"qm2", output.qm2 * 3600}, {"t12", output.t12},
+            {"hint", output.hint}};
 }
 
 Record SlotRecord(const SlotResult& result, const CalcOptions& options) {
@@ -107,9 +112,11 @@ Record CsvRecord(const SlotResult& result, const CalcOptions& options) {
 std::string CsvCell(const Record& value) {
     if (value.is_null()) return "";
     if (value.is_array()) return CsvCell(Record(calc::WarningList(value.get<std::vector<std::string>>())));
+    // An infinity or NaN is no number: the cell stays empty, as JSON writes null.
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) return "";
     if (!value.is_string()) return Dump(value);
     std::string cell = "\"";
-    for (char c : value.get<std::string>()) cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : ForTerminal(value.get<std::string>())) cell += c == '"' ? std::string("\"\"") : std::string(1, c);
     return cell + "\"";
 }
 
@@ -118,7 +125,7 @@ std::string CsvCell(const Record& value) {
 std::string JsonText(const std::vector<SlotResult>& results, const CalcOptions& options) {
     Record list = Record::array();
     for (const auto& result : results) list.push_back(SlotRecord(result, options));
-    return Dump(list, 2) + "\n";
+    return JsonForTerminal(Dump(list, 2)) + "\n";
 }
 
 std::string CsvText(const std::vector<SlotResult>& results, const CalcOptions& options) {

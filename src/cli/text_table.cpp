@@ -6,6 +6,7 @@
 #include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
 #include "cli/slot_results.h"
+#include "cli/terminal_text.h"
 #include "model/joined.h"
 #include "model/number_format.h"
 
@@ -31,6 +32,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The table's decimal separator, also in the lines below a slot.
+inline constexpr char kSeparator = '.';
+
 std::string Messages(const CalcOutcome& outcome) {
     std::string messages;
     auto add = [&](const std::string& part) {
@@ -54,8 +58,18 @@ std::string Warnings(const CalcOutcome& outcome) {
     return list.empty() ? "-" : list;
 }
 
-std::string Decimal(double value, int decimals) {
-    return PlainTextDouble(std::round(value * std::pow(10, decimals)) / std::pow(10, decimals), ',');
+std::string Decimal(double value, int decimals) { return DecimalText(value, decimals, kSeparator); }
+
+std::string Text(const std::string& message) { return ForTerminal(calc::message::WithDecimalSeparator(message, kSeparator)); }
+
+// The heat-up's columns are named for heating, cooling or both, as the slots' heat-ups go.
+std::string HeatUpHeader(const std::vector<SlotResult>& results) {
+    bool heats = false, cools = false;
+    for (const auto& result : results)
+        if (const auto& heatUp = result.extras.heatUp; heatUp && !heatUp->error) (heatUp->cooling ? cools : heats) = true;
+    if (cools && !heats) return "   Abkühlen [min]  Energie [kWh]";
+    if (cools) return " Aufh./Abk. [min]  Energie [kWh]";
+    return "  Aufheizen [min]  Energie [kWh]";
 }
 
 std::string HeatUpColumns(const SlotResult& result) {
@@ -67,22 +81,32 @@ std::string HeatUpColumns(const SlotResult& result) {
 // Lines below a slot for the goal seek and the continuous output.
 std::string OptionLines(const SlotResult& result, const CalcOptions& options) {
     std::string lines;
-    if (const auto& heatUp = result.extras.heatUp; heatUp && heatUp->error)
-        lines += Joined({"     Aufheizung: ", *heatUp->error, "\n"});
+    if (const auto& heatUp = result.extras.heatUp; heatUp && heatUp->error) {
+        const bool cooling = double{result.hx.T11} < heatUp->from;
+        lines += Joined({cooling ? "     Abkühlung: " : "     Aufheizung: ", Text(*heatUp->error), "\n"});
+    } else if (heatUp) {
+        // Energy and mean duty are positive either way; the word says which way the heat goes.
+        lines += Joined({heatUp->cooling ? "     Abkühlzeit " : "     Aufheizzeit ", Decimal(heatUp->minutes, 1), " min von ",
+                         PlainTextDouble(heatUp->from, kSeparator), " auf ", PlainTextDouble(heatUp->to, kSeparator), " °C, ",
+                         Decimal(heatUp->energyKWh, 2),
+                         heatUp->cooling ? " kWh abgegeben" : " kWh aufgenommen", ", mittlere Leistung ",
+                         Decimal(heatUp->meanKW, 2), " kW\n"});
+    }
     if (const auto& seek = result.extras.seek) {
         const calc::SeekResultText& result = calc::TextOf(options.seek->result);
         lines += Joined({"     Zielwertsuche ", result.key, " = ", Decimal(options.seek->target, 4), " ", result.unit,
                          " mit ", calc::TextOf(*options.vary).key, ": "});
         if (seek->found || seek->achieved != 0)
             lines += Joined({Decimal(seek->value, 4), " (erreicht ", Decimal(seek->achieved, 4), ") "});
-        lines += Joined({seek->reason, "\n"});
+        lines += Joined({Text(seek->reason), "\n"});
     }
     if (const auto& output = result.extras.continuousOutput) {
+        const std::string label = Joined({"     Dauerleistung (", Text(calc::PresetText(*output)), "): "});
         if (output->error)
-            lines += Joined({"     Dauerleistung 80/10/45 °C: ", *output->error, "\n"});
+            lines += Joined({label, Text(*output->error), "\n"});
         else
-            lines += Joined({"     Dauerleistung 80/10/45 °C: ", Decimal(output->kW, 2), " kW, ",
-                             Decimal(output->litresPerHour, 0), " l/h\n"});
+            lines += Joined({label, Decimal(output->kW, 2), " kW, ", Decimal(output->litresPerHour, 0), " l/h",
+                             output->hint.empty() ? "" : Joined({"   ", Text(output->hint)}), "\n"});
     }
     return lines;
 }
@@ -93,21 +117,21 @@ std::string TextTable(const std::vector<SlotResult>& results, const CalcOptions&
     std::size_t designationWidth = 12;
     std::size_t warningsWidth = 9;
     for (const auto& result : results) {
-        designationWidth = std::max(designationWidth, CharacterCount(result.hx.Tsbez) + 1);
+        designationWidth = std::max(designationWidth, CharacterCount(ForTerminal(result.hx.Tsbez)) + 1);
         warningsWidth = std::max(warningsWidth, CharacterCount(Warnings(result.outcome)));
     }
     std::string text = " Nr  Status         " + PadRight("Bezeichnung", designationWidth) +
                        "  Phi [kW]  dp [kPa]  T1,aus [°C]  T2,aus [°C]  qm,1 [kg/h]  qm,2 [kg/h]" +
-                       (options.heatUp ? "  Aufheizen [min]  Energie [kWh]" : "") + "  " + PadRight("Warnungen", warningsWidth) +
+                       (options.heatUp ? HeatUpHeader(results) : "") + "  " + PadRight("Warnungen", warningsWidth) +
                        "  Meldungen\n";
     for (const auto& result : results) {
         const HeatExchanger& hx = result.hx;
         text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(hx.Status == kTrue ? "OK" : "unvollständig", 13) +
-                "  " + PadRight(hx.Tsbez, designationWidth) + Column(hx.Phi / 1000, 10, 2) +
+                "  " + PadRight(ForTerminal(hx.Tsbez), designationWidth) + Column(hx.Phi / 1000, 10, 2) +
                 Column(hx.Dp / 1000, 10, 2) + Column(hx.T12, 13, 2) + Column(hx.T22, 13, 2) +
                 Column(hx.Qm1 * 3600, 13, 1) + Column(hx.Qm2 * 3600, 13, 1) +
                 (options.heatUp ? HeatUpColumns(result) : "") + "  " + PadRight(Warnings(result.outcome), warningsWidth) +
-                "  " + Messages(result.outcome) + "\n" + OptionLines(result, options);
+                "  " + ForTerminal(Messages(result.outcome)) + "\n" + OptionLines(result, options);
     }
     return text;
 }

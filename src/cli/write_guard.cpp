@@ -1,5 +1,6 @@
 #include "cli/write_guard.h"
 
+#include "cli/terminal_text.h"
 #include "model/file_error.h"
 #include "model/product_name.h"
 
@@ -19,8 +20,9 @@ std::optional<std::string> RefuseLostUpdate(const Project& project, const std::s
 }
 
 std::string LockedTargetWarning(const std::string& target, const LockHolder& holder) {
-    return "kalu32-calc: Warnung: " + target + " ist in " + std::string(kProductName) + " geöffnet von " + HolderText(holder) +
-           "; speichert es dort, ist diese Fassung überschrieben.\n";
+    // The holder comes from the lock file, which anyone who may write the folder can write.
+    return "kalu32-calc: Warnung: " + ForTerminal(target) + " ist in " + std::string(kProductName) + " geöffnet von " +
+           ForTerminal(HolderText(holder)) + "; speichert es dort, ist diese Fassung überschrieben.\n";
 }
 
 }  // namespace kalu::cli

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "calc/calc_messages.h"
 #include "calc/continuous_output.h"
 #include "calc/ncalc.h"
 #include "model/joined.h"
@@ -123,6 +124,9 @@ void HeatUpForm::Recalculate() {
     view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
     view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
     heatUp_ = calc::HeatUpOf(Slot(), project_, from_, to_);
+    const bool cooling = heatUp_.cooling || (heatUp_.error && double{Slot().T11} < from_);
+    view_.timeCaption = cooling ? "Abkühlzeit:" : "Aufheizzeit:";
+    view_.energyCaption = cooling ? "Energie abgegeben:" : "Energie:";
     const calc::DesignPoint& design = heatUp_.design;
     if (design.qm1 > 0)
         view_.designPoint = Joined({"Auslegung:  Phi = ", Number(design.phi / 1000, 2), " kW,  T1,in = ", Number(design.t11, 1),
@@ -131,13 +135,18 @@ void HeatUpForm::Recalculate() {
     else
         view_.designPoint = "Auslegung:  -";
     if (heatUp_.error) {
-        view_.message = *heatUp_.error;
-        view_.time = view_.energy = view_.meanDuty = "";
+        view_.message = calc::message::WithDecimalSeparator(*heatUp_.error, separator_);
+        view_.time = view_.energy = view_.meanDuty = view_.summary = "";
     } else {
         view_.message = view_.fromRefused || view_.toRefused ? view_.message : "";
         view_.time = Joined({HoursAndMinutes(heatUp_.minutes), " h"});
         view_.energy = Joined({Number(heatUp_.energyKWh, 2), " kWh"});
         view_.meanDuty = Joined({Number(heatUp_.meanKW, 2), " kW"});
+        auto part = [](const std::string& caption, const std::string& value) {
+            return Joined({caption.substr(0, caption.size() - 1), " ", value});
+        };
+        view_.summary = Joined({part(view_.timeCaption, view_.time), ",  ", part(view_.energyCaption, view_.energy), ",  ",
+                                part(view_.meanDutyCaption, view_.meanDuty)});
     }
     view_.curve = heatUp_.curve;
     ++view_.redraws;
@@ -167,12 +176,14 @@ void HeatUpForm::Seek() {
     answer_ = calc::GoalSeek(Slot(), project_, {result.result, *target_, input.input, from_, to_});
     const std::string reached = Joined({input.label, " = ", Number(answer_->value, 4), " ", input.unit, "  ergibt  ",
                                         Number(answer_->achieved, 2), " ", result.unit});
+    // The reason's numbers in the separator of the others.
+    const std::string reason = calc::message::WithDecimalSeparator(answer_->reason, separator_);
     if (answer_->found)
         view_.seekAnswer = Joined({reached, "  (gefunden)"});
     else if (answer_->achieved != 0)
-        view_.seekAnswer = Joined({answer_->reason, ".  Am nächsten: ", reached});
+        view_.seekAnswer = Joined({reason, ".  Am nächsten: ", reached});
     else
-        view_.seekAnswer = answer_->reason;
+        view_.seekAnswer = reason;
     view_.canTake = answer_->found;
 }
 
@@ -190,12 +201,14 @@ void HeatUpForm::Take() {
 
 void HeatUpForm::ShowContinuousOutput() {
     const calc::ContinuousOutput output = calc::ContinuousOutputOf(Slot(), project_);
-    const std::string preset = "Dauerleistung (Heizwasser 80 °C, Trinkwasser 10 -> 45 °C):  ";
+    const std::string preset =
+        Joined({"Dauerleistung (", calc::message::WithDecimalSeparator(calc::PresetText(output), separator_), "):  "});
     if (output.error)
-        view_.continuousOutput = Joined({preset, *output.error});
+        view_.continuousOutput = Joined({preset, calc::message::WithDecimalSeparator(*output.error, separator_)});
     else
         view_.continuousOutput = Joined({preset, Number(output.kW, 1), " kW  =  ", Number(output.litresPerHour, 0),
-                                         " l/h  bei qm,1 = ", Number(output.qm1 * 3600, 1), " kg/h"});
+                                         " l/h  bei qm,1 = ", Number(output.qm1 * 3600, 1), " kg/h",
+                                         output.hint.empty() ? "" : Joined({"   ", calc::message::WithDecimalSeparator(output.hint, separator_)})});
 }
 
 std::string HeatUpForm::CurveCsv() const {

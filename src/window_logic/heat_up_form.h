@@ -34,12 +34,16 @@ struct HeatUpView {
     std::string fromText, toText, targetText;
     bool fromRefused = false, toRefused = false, targetRefused = false;
     std::string time, energy, meanDuty;  // "h:mm", kWh, kW; "" without a result
+    // The captions of the three, which name the direction: "Aufheizzeit:", "Energie:" when
+    // heating, "Abkühlzeit:", "Energie abgegeben:" when cooling; and the three in one line.
+    std::string timeCaption = "Aufheizzeit:", energyCaption = "Energie:", meanDutyCaption = "mittlere Leistung:";
+    std::string summary;
     std::string message;                 // why there is no curve, or a refused text; "" otherwise
     std::vector<calc::HeatUpPoint> curve;
     int seekResult = 0, seekInput = 0;   // list positions
     std::string seekAnswer;
     bool canTake = false;
-    std::string continuousOutput;
+    std::string continuousOutput;  // with the fluids the preset is calculated with
     std::string helpLine = "F1 = Hilfe";
     // Grows with each recalculation; the chart is redrawn only then.
     unsigned redraws = 0;

@@ -2,6 +2,7 @@
 // without result, the goal seek with taking the value, and the curve as CSV.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "calc/calc_messages.h"
@@ -145,6 +146,50 @@ TEST_F(HeatUpFormTest, GoalSeekAndTakingTheValue) {
     EXPECT_FALSE(form.view().canTake);
 }
 
+// A store below freezing is refused with the limit, and a cooled store says so: its time is a
+// cooling time, its energy given off and positive.
+TEST_F(HeatUpFormTest, FrozenStoreIsRefusedAndCoolingIsNamed) {
+    form.Activate();
+    EXPECT_EQ(form.view().timeCaption, "Aufheizzeit:");
+    EXPECT_EQ(form.view().energyCaption, "Energie:");
+    EXPECT_EQ(form.view().summary, "Aufheizzeit 3:35 h,  Energie 57,59 kWh,  mittlere Leistung 16,07 kW");
+    form.Type(HeatUpBox::From, "-1000");
+    EXPECT_EQ(form.view().message, "Starttemperatur liegt unter der Grenze von Fluid 2: 0 °C (Wasser gefriert)");
+    EXPECT_TRUE(form.view().curve.empty());
+    EXPECT_EQ(form.view().time, "");
+
+    project.slots[2].T11 = 10;
+    project.fluids[0].FluidName = "Wasser  15°C";
+    project.fluids[1].FluidName = "Wasser  35°C";
+    form.Type(HeatUpBox::From, "60");
+    form.Type(HeatUpBox::To, "20");
+    ASSERT_EQ(form.view().message, "");
+    EXPECT_EQ(form.view().timeCaption, "Abkühlzeit:");
+    EXPECT_EQ(form.view().energyCaption, "Energie abgegeben:");
+    EXPECT_EQ(form.view().energy.rfind("46,", 0), 0u) << form.view().energy;
+    EXPECT_NE(form.view().meanDuty.front(), '-') << form.view().meanDuty;
+    EXPECT_EQ(form.view().summary.rfind("Abkühlzeit ", 0), 0u) << form.view().summary;
+}
+
+// An answer writes its numbers with one separator, the reason's included.
+TEST_F(HeatUpFormTest, GoalSeekAnswerHasOneDecimalSeparator) {
+    for (const char separator : {',', '.'}) {
+        Session other;
+        other.HeatUpWt = 2;
+        HeatUpForm seeking(project, other, separator);
+        seeking.Activate();
+        seeking.Type(HeatUpBox::Target, "1e9");
+        seeking.Seek();
+        const std::string& answer = seeking.view().seekAnswer;
+        ASSERT_NE(answer.find(calc::message::kSeekNoSolution), std::string::npos) << answer;
+        const char other_ = separator == ',' ? '.' : ',';
+        for (std::size_t i = 1; i + 1 < answer.size(); ++i)
+            EXPECT_FALSE(answer[i] == other_ && std::isdigit(static_cast<unsigned char>(answer[i - 1])) &&
+                         std::isdigit(static_cast<unsigned char>(answer[i + 1])))
+                << answer;
+    }
+}
+
 TEST_F(HeatUpFormTest, ContinuousOutputInKilowattsAndLitres) {
     form.Activate();
     form.ShowContinuousOutput();
@@ -152,6 +197,12 @@ TEST_F(HeatUpFormTest, ContinuousOutputInKilowattsAndLitres) {
     EXPECT_EQ(text.rfind("Dauerleistung (Heizwasser 80 °C, Trinkwasser 10 -> 45 °C):  ", 0), 0u) << text;
     EXPECT_NE(text.find(" kW  =  "), std::string::npos) << text;
     EXPECT_NE(text.find(" l/h  bei qm,1 = 720,0 kg/h"), std::string::npos) << text;
+
+    // The label names what heats: propylene glycol here, not heating water.
+    project.fluids[0].FluidName = "Propylenglykol 40%  60°C";
+    form.ShowContinuousOutput();
+    EXPECT_EQ(form.view().continuousOutput.rfind("Dauerleistung (Propylenglykol 40% 80 °C, Trinkwasser 10 -> 45 °C):  ", 0), 0u)
+        << form.view().continuousOutput;
 }
 
 TEST_F(HeatUpFormTest, CurveAsCsvInTheUsersNumberFormat) {
