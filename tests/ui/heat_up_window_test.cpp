@@ -171,6 +171,17 @@ private Q_SLOTS:
         QCOMPARE(gridsAcross(), 1);
     }
 
+    // A store above T1,in cools down: the captions say so.
+    void coolingIsNamedAsSuch() {
+        OpenFromDesign(1);
+        QCOMPARE(Text("lbTime"), QStringLiteral("Aufheizzeit:"));
+        TypeInto("txtFrom", QStringLiteral("90"));
+        TypeInto("txtTo", QStringLiteral("80"));
+        QVERIFY2(StorePoints() > 0, qPrintable(Text("lblMessage")));
+        QCOMPARE(Text("lbTime"), QStringLiteral("Abkühlzeit:"));
+        QVERIFY(!Text("lblEnergy").startsWith(QLatin1Char('-')));
+    }
+
     void f1OpensTheDesignHelpAtItsSection() {
         OpenFromDesign(1);
         QTest::keyClick(window->windowHandle(), Qt::Key_F1);

@@ -144,13 +144,16 @@ void HeatUpWindow::BuildControls() {
     inputs->addWidget(toLabel);
     inputs->addWidget(txtTo_);
     inputs->addSpacing(24);
-    inputs->addWidget(Label(QStringLiteral("Aufheizzeit:"), client()));
+    lbTime_ = Label(QStringLiteral("Aufheizzeit:"), client(), "lbTime");
+    inputs->addWidget(lbTime_);
     inputs->addWidget(lblTime_);
     inputs->addSpacing(12);
-    inputs->addWidget(Label(QStringLiteral("Energie:"), client()));
+    lbEnergy_ = Label(QStringLiteral("Energie:"), client(), "lbEnergy");
+    inputs->addWidget(lbEnergy_);
     inputs->addWidget(lblEnergy_);
     inputs->addSpacing(12);
-    inputs->addWidget(Label(QStringLiteral("mittlere Leistung:"), client()));
+    lbMean_ = Label(QStringLiteral("mittlere Leistung:"), client(), "lbMean");
+    inputs->addWidget(lbMean_);
     inputs->addWidget(lblMean_);
     inputs->addStretch();
     outer->addLayout(inputs);
@@ -194,6 +197,7 @@ void HeatUpWindow::BuildControls() {
     cmdContinuous_ = Button(QStringLiteral("&Dauerleistung 80/10/45 °C"), client(), "cmdContinuous");
     cmdContinuous_->setMinimumWidth(cmdContinuous_->sizeHint().width() + 16);
     lblContinuous_ = Label(QString(), client(), "lblContinuous");
+    lblContinuous_->setWordWrap(true);  // a refusal names the row to choose
     continuous->addWidget(cmdContinuous_);
     continuous->addWidget(lblContinuous_, 1);
     outer->addLayout(continuous);
@@ -307,6 +311,9 @@ void HeatUpWindow::ShowView() {
     MarkRefused(txtFrom_, view.fromRefused);
     MarkRefused(txtTo_, view.toRefused);
     MarkRefused(txtTarget_, view.targetRefused);
+    lbTime_->setText(Q(view.timeCaption));
+    lbEnergy_->setText(Q(view.energyCaption));
+    lbMean_->setText(Q(view.meanDutyCaption));
     lblTime_->setText(Q(view.time.empty() ? "-" : view.time));
     lblEnergy_->setText(Q(view.energy.empty() ? "-" : view.energy));
     lblMean_->setText(Q(view.meanDuty.empty() ? "-" : view.meanDuty));
@@ -371,7 +378,7 @@ void HeatUpWindow::PaintReport(QPainter& painter, const QRectF& page) {
     write(view.designPoint);
     write("Start " + view.fromText + " °C,  Ende " + view.toText + " °C");
     if (view.message.empty())
-        write("Aufheizzeit " + view.time + ",  Energie " + view.energy + ",  mittlere Leistung " + view.meanDuty);
+        write(view.summary);
     else
         write(view.message);
     if (!view.continuousOutput.empty()) write(view.continuousOutput);

@@ -62,6 +62,9 @@ private:
     QLabel* lblDesign_;
     QLineEdit* txtFrom_;
     QLineEdit* txtTo_;
+    QLabel* lbTime_;
+    QLabel* lbEnergy_;
+    QLabel* lbMean_;
     QLabel* lblTime_;
     QLabel* lblEnergy_;
     QLabel* lblMean_;
