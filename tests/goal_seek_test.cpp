@@ -13,6 +13,7 @@
 #include "calc/ncalc.h"
 #include "calc_fixture.h"
 #include "model/join_path.h"
+#include "model/number_format.h"
 #include "model/project_file.h"
 #include "test_support.h"
 
@@ -156,6 +157,12 @@ TEST_P(GoalSeekRoundTrip, FoundValueGivesTheTarget) {
     EXPECT_EQ(answer.reason, calc::message::kSeekFound);
     EXPECT_LE(answer.evaluations, 60);
 
+    // A value the design window shows as it keeps it: whole kg/h, else seven digits.
+    if (c.input == SeekInput::Qm1h || c.input == SeekInput::Qm2h) {
+        EXPECT_EQ(answer.value, std::round(answer.value));
+    } else {
+        EXPECT_EQ(PlainText(static_cast<Single>(answer.value), ','), PlainTextDouble(answer.value, ',')) << answer.value;
+    }
     calc::SetInput(project.slots[1], c.input, answer.value);
     const HeatExchanger input = project.slots[1];
     Ncalc(project, 1);
@@ -175,11 +182,27 @@ INSTANTIATE_TEST_SUITE_P(
                     SeekCase{"FlowsGiven_T12_Qm1h", 1, SeekResult::T12, SeekInput::Qm1h, 55},
                     SeekCase{"FlowsGiven_T22_Qm2h", 1, SeekResult::T22, SeekInput::Qm2h, 50},
                     SeekCase{"FlowsGiven_Phi_T11", 1, SeekResult::Phi, SeekInput::T11, 16500},
-                    SeekCase{"FlowsGiven_Dp_Qm1h", 1, SeekResult::Dp, SeekInput::Qm1h, 500},
+                    SeekCase{"FlowsGiven_Phi_Qm1h", 1, SeekResult::Phi, SeekInput::Qm1h, 14000},
                     SeekCase{"FlowsGiven_HeatUp_Aetot", 1, SeekResult::HeatUpMinutes, SeekInput::Aetot, 180}),
     [](const testing::TestParamInfo<SeekCase>& info) { return std::string(info.param.name); });
 
 std::string Starting(const std::string& text, std::size_t length) { return text.substr(0, length); }
+
+// The root may lie between two whole kg/h that both miss the target: the seek says so and finds
+// nothing to take, and reports the nearer of the two, as the design window would show it.
+TEST(GoalSeek, ARootBetweenTwoShownValuesIsNoAnswer) {
+    const Project project = TypedReference(1);
+    const calc::SeekAnswer answer =
+        calc::GoalSeek(project.slots[1], project, {SeekResult::Dp, 500, SeekInput::Qm1h, 10, 60});
+    EXPECT_FALSE(answer.found);
+    EXPECT_EQ(answer.reason, calc::message::kSeekNotShowable);
+    EXPECT_EQ(answer.value, std::round(answer.value));
+    HeatExchanger shown = project.slots[1];
+    calc::SetInput(shown, SeekInput::Qm1h, answer.value);
+    ASSERT_FALSE(CalculateHeatExchanger(shown, project).fault);
+    EXPECT_EQ(shown.Dp, answer.achieved);
+    EXPECT_GT(std::fabs(answer.achieved - 500), answer.accuracy);
+}
 
 TEST(GoalSeek, SaysWhyItFindsNothing) {
     const Project temperatures = TypedReference(0), flows = TypedReference(1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -120,6 +122,38 @@ SeekAnswer Answer(const Trial& best, double target, double accuracy, int evaluat
     return answer;
 }
 
+// Values the design window shows as it keeps them: qm in whole kg/h, the others (a single
+// there) in seven significant digits. The neighbours of x among them, nearest first.
+std::vector<double> ShownNeighbours(SeekInput input, double x, const SeekRange& range) {
+    std::vector<double> shown;
+    if (input == SeekInput::Qm1h || input == SeekInput::Qm2h) {
+        const double nearest = std::round(x), other = nearest <= x ? nearest + 1 : nearest - 1;
+        for (const double v : {nearest, other})
+            if (v >= range.lowest && v <= range.highest) shown.push_back(v);
+    } else {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.7g", x);
+        shown.push_back(std::strtod(text, nullptr));
+    }
+    return shown;
+}
+
+// A value found is taken into the design window, which then shows and keeps it: so the answer is
+// the best of the values it can show next to the root, and the result there must meet the target.
+SeekAnswer ShownAnswer(Seeker& seeker, const Trial& root, SeekInput input, const SeekRange& range, double target,
+                       double accuracy) {
+    std::optional<Trial> best;
+    for (const double x : ShownNeighbours(input, root.x, range)) {
+        const Trial trial = x == root.x ? root : seeker.At(x);
+        if (trial.y && (!best || std::fabs(*trial.y - target) < std::fabs(*best->y - target))) best = trial;
+    }
+    if (!best) best = root;
+    SeekAnswer answer = Answer(*best, target, accuracy, seeker.evaluations());
+    if (!answer.found && best->x != root.x && std::fabs(*root.y - target) <= accuracy)
+        answer.reason = message::kSeekNotShowable;
+    return answer;
+}
+
 bool ExtremumBetween(const Trial& start, const Scan& down, const Scan& up, double target) {
     // The distance to the target falls and rises again along the scanned values.
     std::vector<double> along;
@@ -153,8 +187,10 @@ SeekRange RangeOf(SeekInput input, const HeatExchanger& hx) {
 double InputValue(const HeatExchanger& hx, SeekInput input) {
     switch (input) {
         case SeekInput::Aetot: return hx.Aetot;
-        case SeekInput::Qm1h: return hx.Qm1h;
-        case SeekInput::Qm2h: return hx.Qm2h;
+        // The flow the calculation uses; the kg/h field keeps what was typed last, which after
+        // a change of the calculation type may be an older figure.
+        case SeekInput::Qm1h: return double{hx.Qm1} * 3600.0;
+        case SeekInput::Qm2h: return double{hx.Qm2} * 3600.0;
         case SeekInput::T11: return hx.T11;
     }
     return 0;
@@ -213,6 +249,7 @@ SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekR
     }
     const double target = request.target;
     const double accuracy = Accuracy(request.result, target);
+    // The slot's own value is one the design window keeps already.
     if (std::fabs(*start.y - target) <= accuracy) return Answer(start, target, accuracy, seeker.evaluations());
 
     // Outward in both directions by turns, until a step crosses the target.
@@ -288,7 +325,8 @@ SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekR
         refused.reason = FailureText(*failed);
         return refused;
     }
-    return Answer(best, target, accuracy, seeker.evaluations());
+    if (!best.y) return Answer(best, target, accuracy, seeker.evaluations());
+    return ShownAnswer(seeker, best, request.input, range, target, accuracy);
 }
 
 }  // namespace kalu::calc

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calc/calc_messages.h"
 #include "calc/ncalc.h"
 #include "calc_fixture.h"
+#include "model/number_format.h"
+#include "window_logic/design_form.h"
 #include "window_logic/heat_up_form.h"
 
 namespace kalu::logic {
@@ -144,6 +148,37 @@ TEST_F(HeatUpFormTest, GoalSeekAndTakingTheValue) {
     form.Seek();
     EXPECT_EQ(form.view().seekAnswer, calc::message::kSeekInputUnused);
     EXPECT_FALSE(form.view().canTake);
+}
+
+// The value taken is one the design window shows as it keeps it (whole kg/h), and the result
+// the design window then shows meets the target; where no such value does, nothing is offered.
+TEST_F(HeatUpFormTest, TheValueTakenIsOneTheDesignWindowShowsAndKeeps) {
+    form.Activate();
+    form.Type(HeatUpBox::Target, "14000");
+    form.ChooseSeekResult(0);  // Phi
+    form.ChooseSeekInput(1);   // qm,1
+    form.Seek();
+    ASSERT_TRUE(form.view().canTake) << form.view().seekAnswer;
+    form.Take();
+    const Single taken = project.slots[2].Qm1h;
+    EXPECT_EQ(taken, std::round(taken));
+
+    DesignForm design(project, session, {[](const std::string&) {}, [] { return std::uint64_t{1}; }, [] { return ','; }});
+    session.SelectedWt = 2;
+    design.Activate();
+    EXPECT_EQ(design.view().box(DesignInput::Qm1).text, PlainText(taken, ','));
+    design.Enter(DesignInput::Qm1, false);
+    design.Leave(DesignInput::Qm1, false);  // passing through changes nothing
+    EXPECT_EQ(project.slots[2].Qm1h, taken);
+    EXPECT_NEAR(project.slots[2].Phi, 14000, 14);
+
+    // The pressure drop by whole kg/h: both neighbours of the root miss 500 Pa by more than 0.5 Pa.
+    form.Type(HeatUpBox::Target, "500");
+    form.ChooseSeekResult(3);  // dp
+    form.Seek();
+    EXPECT_FALSE(form.view().canTake);
+    EXPECT_NE(form.view().seekAnswer.find(calc::message::kSeekNotShowable), std::string::npos)
+        << form.view().seekAnswer;
 }
 
 // A store below freezing is refused with the limit, and a cooled store says so: its time is a
