@@ -106,8 +106,9 @@ TEST(CheckTypedSingle, RefusesNumbersBeyondANormalSingleAndDigitsItCannotHold) {
         {"1e30", 1e30f},   {"-1e38", -1e38f}, {"3.402823e38", 3.402823e38f}, {"1.2e-38", 1.2e-38f}, {"0", 0},
         {"0e-50", 0},      {"21,6", 21.6f},   {"0.1", 0.1f},                 {"16777216", 16777216.0f},
         {"16777218", 16777218.0f},            {"0.12345678", 0.12345678f},   {"8388607.5", 8388607.5f},
-        // More digits than any single holds: the first eight must stay.
-        {"3.14159265358979", 3.14159265358979f}, {"123456789", 123456789.0f},
+        // More digits than any single holds: held to half a unit in the eighth.
+        {"3.1415927", 3.1415927f}, {"123456789", 123456789.0f}, {"15.40129845", 15.40129845f},
+        {"16777216.5", 16777216.0f}, {"402423,88", 402423.875f},  // half a unit off, the most allowed
         {"x", std::nullopt, kUnreadable},     {"1.500", std::nullopt, kAmbiguous},
         {"1e39", std::nullopt, kOutOfRange},  {"-4e38", std::nullopt, kOutOfRange},
         {"3.4028235e38", 3.4028235e38f}, {"3.4028236e38", std::nullopt, kOutOfRange},
@@ -117,7 +118,7 @@ TEST(CheckTypedSingle, RefusesNumbersBeyondANormalSingleAndDigitsItCannotHold) {
         // The nearest single changes a digit typed: 16777216, 16777220, 1234.5677, 8589973504.
         {"16777217", std::nullopt, kTooPrecise},   {"16777219", std::nullopt, kTooPrecise},
         {"1234.5678", std::nullopt, kTooPrecise},  {"8589973000", std::nullopt, kTooPrecise},
-        {"9.87654321", std::nullopt, kTooPrecise},
+        {"9.87654321", std::nullopt, kTooPrecise}, {"3.14159265358979", std::nullopt, kTooPrecise},
     };
     for (const auto& c : cases) {
         const std::string shown = '"' + c.text.substr(0, 40) + '"';
@@ -146,15 +147,18 @@ TEST(RefusalText, NamesTheBoxOrShowsTheTextAsTypedWithWhatItCouldMean) {
         {kOutOfRange, "Ae,tot", "1e-50", "Eingabe außerhalb des Zahlenbereichs: Ae,tot"},
         {kTooPrecise, "qm,1", "16777217", "Eingabe zu genau für qm,1, speicherbar ist 16777216"},
         {kTooPrecise, "T1,in", "1234,5678", "Eingabe zu genau für T1,in, speicherbar ist 1234,5677"},
-        {kTooPrecise, "T1,in", "1234.5678", "Eingabe zu genau für T1,in, speicherbar ist 1234.5677"},
+        {kTooPrecise, "T1,in", "1234.5678", "Eingabe zu genau für T1,in, speicherbar ist 1234,5677"},
+        {kTooPrecise, "T1,in", "3.1050001", "Eingabe zu genau für T1,in, speicherbar ist 3,105"},
+        {kTooPrecise, "Di", "3,14159265358979", "Eingabe zu genau für Di, speicherbar ist 3,1415927"},
     };
     for (const RefusalCase& c : cases) EXPECT_EQ(RefusalText(c.refusal, c.box, c.typed), c.text) << c.typed;
 }
 
 // The value a "too precise" refusal offers is one the field takes as it is written.
 TEST(RefusalText, OffersAValueTheFieldTakes) {
-    for (const char* typed : {"16777217", "1234.5678", "8589973000", "9.87654321", "3.4028234e38", "0.30000001"}) {
-        if (CheckTypedSingle(typed).refusal != kTooPrecise) continue;
+    for (const char* typed : {"16777217", "1234.5678", "8589973000", "9.87654321", "3.4028234e38", "3.14159265358979",
+                              "-0.987654321", "3.105000070", "402423,86"}) {
+        ASSERT_EQ(CheckTypedSingle(typed).refusal, kTooPrecise) << typed;
         const std::string text = RefusalText(kTooPrecise, "x", typed);
         const std::string offered = text.substr(text.rfind(' ') + 1);
         EXPECT_TRUE(CheckTypedSingle(offered).value) << typed << " -> " << offered;

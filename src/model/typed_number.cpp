@@ -136,13 +136,6 @@ Checked Check(std::string_view text) {
     return {{value, TypedRefusal::None}, std::move(decimal)};
 }
 
-// value rounded to `digits` significant digits, in one fixed form.
-std::string Rounded(double value, int digits) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
-    return std::string(text, result.ptr);
-}
-
 // The single a double rounds to; nothing when that is an infinity. Written out, since a double
 // just above the largest single rounds down to it.
 std::optional<Single> NearestSingle(double value) {
@@ -154,20 +147,24 @@ std::optional<Single> NearestSingle(double value) {
     return std::nullopt;
 }
 
-// Digits a user types beyond the eighth are more than a single holds anywhere; up to there the
-// single must give back each digit typed.
+// A single holds seven to eight significant digits; a typed number must be held to its last digit
+// up to the eighth, so that the field never changes a digit the user may have meant.
 constexpr std::size_t kDigitsHeld = 8;
 
-// The shortest text that gives back the single nearest to a typed number, with the typed
-// number's decimal separator (a comma when it has none).
+// The shortest text of the single nearest to a typed number that the field takes as written (the
+// single's own value in eight digits at most), with a decimal comma, which is never ambiguous.
 std::string NearestSingleText(std::string_view typed) {
     const auto value = ReadTypedNumber(typed);
     const auto single = value ? NearestSingle(*value) : std::nullopt;
     if (!single) return std::string(Trimmed(typed));
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, *single);
-    std::string nearest(text, result.ptr);
-    if (typed.find('.') == std::string_view::npos) std::replace(nearest.begin(), nearest.end(), '.', ',');
+    std::string nearest;
+    for (int digits = 1; digits <= static_cast<int>(kDigitsHeld); ++digits) {
+        char text[64];
+        const auto result = std::to_chars(text, text + sizeof text, double{*single}, std::chars_format::general, digits);
+        nearest.assign(text, result.ptr);
+        std::replace(nearest.begin(), nearest.end(), '.', ',');
+        if (ReadTypedSingle(nearest) == single) break;
+    }
     return nearest;
 }
 
@@ -201,8 +198,11 @@ TypedReading<Single> CheckTypedSingle(std::string_view text) {
     const auto single = NearestSingle(value);
     if (!single) return {std::nullopt, TypedRefusal::OutOfRange};
     if (std::fabs(*single) < std::numeric_limits<Single>::min()) return {std::nullopt, TypedRefusal::OutOfRange};
-    const int digits = static_cast<int>(std::min(checked.decimal.digits.size(), kDigitsHeld));
-    if (Rounded(*single, digits) != Rounded(value, digits)) return {std::nullopt, TypedRefusal::TooPrecise};
+    // Half a unit in the last digit typed, or in the eighth, a half included: the double of the
+    // typed number and the power of ten are off by far less than the millionth part allowed here.
+    const long long digits = static_cast<long long>(std::min(checked.decimal.digits.size(), kDigitsHeld));
+    const double tolerance = 0.5 * std::pow(10.0, static_cast<double>(checked.decimal.power - digits + 1));
+    if (std::fabs(double{*single} - value) > tolerance * (1 + 1e-6)) return {std::nullopt, TypedRefusal::TooPrecise};
     return {*single, TypedRefusal::None};
 }
 

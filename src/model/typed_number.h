@@ -38,8 +38,9 @@ TypedReading<double> CheckTypedNumber(std::string_view text);
 
 // The same for a single-precision field: out of range as well beyond the normal range of a
 // single (about 1.2e-38 to 3.4e38), and too precise when the nearest single differs from the
-// typed number within its significant digits, counted up to the eighth ("16777217" would be
-// 16777216; "0.1", "21.6" and "3.14159265" are held).
+// typed number by more than half a unit in its last significant digit, or in its eighth when it
+// has more: "16777217" (16777216) and "3.14159265" (3.1415927) are too precise, "0.1", "21.6" and
+// "3.1415927" are held.
 TypedReading<Single> CheckTypedSingle(std::string_view text);
 
 // The values of the two readings, nothing when the text is not taken.
