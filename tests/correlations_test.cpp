@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "calc/correlations.h"
 #include "calc/design_warnings.h"
@@ -52,7 +53,7 @@ TEST(LevequeGraetz, ReachesBothPublishedLimits) {
 
 // Gnielinski (1975) gives the simplified equations as fits of his full equation (published in the
 // same paper), each for its range; beyond the transition region (Re >= 1e4) they stay within 12 %
-// of it. Below that the design warnings speak of the transition region.
+// of it. Below the range of the form used the design warnings speak of the transition region.
 TEST(Gnielinski, SimplifiedEquationsFollowTheFullOneWithinTheirRanges) {
     struct Case {
         double re, pr;
@@ -87,8 +88,10 @@ TEST(DesignWarnings, FireJustBeyondTheirLimits) {
     const Shift shifts[] = {
         {[](HeatExchanger& hx) { hx.Vv = 2.01f; }, "v > 2 m/s"},
         {[](HeatExchanger& hx) { hx.Dp = 100.1e3f; }, "dp > 100 kPa"},
-        {[](HeatExchanger& hx) { hx.Re = 9000; }, "Re im Übergangsbereich"},
-        {[](HeatExchanger& hx) { hx.Re = 2e6; }, "Re außerhalb Gnielinski"},
+        {[](HeatExchanger& hx) { hx.Re = 2999; }, "Re im Übergangsbereich"},
+        {[](HeatExchanger& hx) { hx.Re = 9999, hx.Pr1 = 1.4f; }, "Re im Übergangsbereich"},
+        {[](HeatExchanger& hx) { hx.Re = 1.01e6f; }, "Re außerhalb Gnielinski"},
+        {[](HeatExchanger& hx) { hx.Re = 5.1e6f, hx.Pr1 = 1.4f; }, "Re außerhalb Gnielinski"},
         {[](HeatExchanger& hx) { hx.Pr1 = 600; }, "Pr1 außerhalb Gnielinski"},
         {[](HeatExchanger& hx) { hx.Ra = 1e13f; }, "Ra außerhalb Churchill-Chu"},
         {[](HeatExchanger& hx) { hx.Dia = 2.16f, hx.De = 2.69f; }, "Di in mm?"},
@@ -103,8 +106,14 @@ TEST(DesignWarnings, FireJustBeyondTheirLimits) {
         EXPECT_NE(std::find(warnings.begin(), warnings.end(), shift.expected), warnings.end()) << shift.expected;
     }
     HeatExchanger atLimits = sound;
-    atLimits.Vv = 2.0f, atLimits.Dp = 100e3f, atLimits.Re = 1e4f, atLimits.L = 100;
+    atLimits.Vv = 2.0f, atLimits.Dp = 100e3f, atLimits.Re = 3000, atLimits.L = 100;
     EXPECT_TRUE(DesignWarnings(atLimits).empty());
+    // Within the range of the equation used, the transition region of VDI G1 is no doubt.
+    for (const auto& [re, pr] : {std::pair{3000.0f, 1.5f}, {9000.0f, 3.0f}, {1e6f, 3.0f}, {1e4f, 1.4f}, {5e6f, 0.7f}}) {
+        HeatExchanger within = sound;
+        within.Re = re, within.Pr1 = pr;
+        EXPECT_TRUE(DesignWarnings(within).empty()) << "Re " << re << " Pr1 " << pr;
+    }
     HeatExchanger laminar = sound;
     laminar.Re = 1500;
     EXPECT_TRUE(DesignWarnings(laminar).empty());

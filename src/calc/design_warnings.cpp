@@ -15,9 +15,6 @@ inline constexpr double kHighestVelocity = 2.0;  // m/s
 // Pressure drop of the coil: the delivery head of usual circulation pumps ends at about 10 m,
 // 100 kPa (manufacturers' data of wet-rotor pumps for heating and solar circuits).
 inline constexpr double kHighestPressureDrop = 100e3;  // Pa
-// Between laminar and fully turbulent flow, 2320 < Re < 1e4, neither correlation holds well
-// (VDI-Wärmeatlas, Kapitel G1: the transition region).
-inline constexpr double kTurbulentReynolds = 1e4;
 // Tube dimensions in mm as smooth tubes for coils are made: copper DIN EN 1057 from 6 mm outer
 // diameter, steel and stainless steel DIN EN 10220 / 10217-7 up to 168.3 mm; walls from 0.5 mm
 // (thin stainless tubes) to about 10 mm. Values far outside come from typing cm or m for mm.
@@ -31,10 +28,19 @@ inline constexpr double kLongestTube = 100;  // m
 
 bool Turbulent(const HeatExchanger& hx) { return hx.Re > kLaminarReynoldsLimit; }
 
+// The Reynolds range of the form of Gnielinski's equation that the calculation uses above the
+// laminar limit, chosen by Pr1 as GnielinskiNusselt chooses it.
+const ValidityRange& GnielinskiReynolds(const HeatExchanger& hx) {
+    return hx.Pr1 < kGnielinskiPrandtlSplit ? kGnielinskiLowPrandtlReynolds : kGnielinskiHighPrandtlReynolds;
+}
+
+// Above the laminar limit but below the range of the turbulent equation used: the transition
+// region, where h1 is the equation carried beyond its range (VDI-Wärmeatlas, Kapitel G1). Where
+// the equation holds (from Re 3000 at Pr1 >= 1.5), the result is not doubtful.
+bool InTransition(const HeatExchanger& hx) { return Turbulent(hx) && hx.Re < GnielinskiReynolds(hx).low; }
+
 bool InnerCorrelationOutOfRange(const HeatExchanger& hx) {
-    if (!Turbulent(hx)) return false;
-    if (hx.Pr1 < kGnielinskiPrandtlSplit) return !kGnielinskiLowPrandtlReynolds.Contains(hx.Re);
-    return !kGnielinskiHighPrandtlReynolds.Contains(hx.Re);
+    return Turbulent(hx) && hx.Re > GnielinskiReynolds(hx).high;
 }
 
 bool InnerPrandtlOutOfRange(const HeatExchanger& hx) {
@@ -58,10 +64,12 @@ const std::vector<DesignWarningRule>& DesignWarningRules() {
         {"pressureDrop", "dp > 100 kPa", "Druckverlust über 100 kPa (10 m Förderhöhe)",
          "Förderhöhe üblicher Umwälzpumpen für Heiz- und Solarkreise",
          [](const HeatExchanger& hx) { return hx.Dp > kHighestPressureDrop; }},
-        {"transition", "Re im Übergangsbereich", "2320 < Re < 10000",
-         "VDI-Wärmeatlas, Kapitel G1 (Übergangsbereich)",
-         [](const HeatExchanger& hx) { return Turbulent(hx) && hx.Re < kTurbulentReynolds; }},
-        {"innerReynolds", "Re außerhalb Gnielinski", "Re außerhalb 3000..1e6 (Pr1 >= 1,5) bzw. 1e4..5e6 (Pr1 < 1,5)",
+        {"transition", "Re im Übergangsbereich",
+         "2320 < Re < 3000 (Pr1 >= 1,5) bzw. 2320 < Re < 1e4 (Pr1 < 1,5): turbulent gerechnet unterhalb des "
+         "Bereichs der Gleichung von Gnielinski",
+         "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16; VDI-Wärmeatlas, Kapitel G1 (Übergangsbereich)",
+         InTransition},
+        {"innerReynolds", "Re außerhalb Gnielinski", "Re über 1e6 (Pr1 >= 1,5) bzw. über 5e6 (Pr1 < 1,5)",
          "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16", InnerCorrelationOutOfRange},
         {"innerPrandtl", "Pr1 außerhalb Gnielinski", "Pr1 außerhalb 0,5..500 bei turbulenter Strömung",
          "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16", InnerPrandtlOutOfRange},

@@ -17,7 +17,10 @@ namespace {
 
 constexpr const char* kHelpHint = " F1 = Hilfe";
 
-std::string UnreadableHint(const char* name) { return Joined({" Eingabe nicht lesbar: ", name, "   "}); }
+// Why a typed text is not taken, as the help line shows it.
+std::string RefusalHint(TypedRefusal refusal, const char* name, const std::string& text) {
+    return Joined({" ", RefusalText(refusal, name, text), "   "});
+}
 
 }  // namespace
 
@@ -63,9 +66,10 @@ void DesignForm::StoreMassFlowPerSecond(DesignInput input) {
     (first ? slot.Qm1 : slot.Qm2) = view_.box(input).refused ? kept : perHour / 3600.0f;
 }
 
-// A typed text goes into the slot when it is a number (either decimal separator, in every
-// locale). Any other text is not taken: the field keeps the value last drawn, never a part typed
-// on the way, and the box is marked until it holds a number again.
+// A typed text goes into the slot when its field takes it (model/typed_number.h: either decimal
+// separator, in every locale; not ambiguous, in range, held as typed). Any other text is not
+// taken: the field keeps the value last drawn, never a part typed on the way, and the box is
+// marked until it holds a number again; the help line says why.
 void DesignForm::StoreBox(DesignInput input, const std::string& text) {
     if (currentWt_ < 1) return;
     HeatExchanger& slot = Slot();
@@ -74,19 +78,18 @@ void DesignForm::StoreBox(DesignInput input, const std::string& text) {
     } else if (input == DesignInput::Par) {
         StoreTubeCount(text);
     } else if (NumericBox* numeric = NumericFor(input)) {
-        const auto value = ReadTypedSingle(text);
-        slot.*numeric->field = value ? *value : numeric->kept;
-        MarkRefused(input, !value, UnreadableHint(numeric->name));
+        const TypedReading<Single> typed = CheckTypedSingle(text);
+        slot.*numeric->field = typed.value ? *typed.value : numeric->kept;
+        MarkRefused(input, !typed.value, RefusalHint(typed.refusal, numeric->name, text));
     }
 }
 
 void DesignForm::StoreTubeCount(const std::string& text) {
     const auto count = TubeCountFromText(text);
     Slot().Par = count ? *count : keptPar_;
-    const bool number = ReadTypedNumber(text).has_value();
-    MarkRefused(DesignInput::Par, !count,
-                number ? Joined({" Parallel nur ", std::to_string(kFewestTubes), " bis ", std::to_string(kMostTubes), "   "})
-                       : UnreadableHint("Parallel"));
+    const TypedRefusal refusal = CheckTypedNumber(text).refusal;
+    const std::string range = Joined({" Parallel nur ", std::to_string(kFewestTubes), " bis ", std::to_string(kMostTubes), "   "});
+    MarkRefused(DesignInput::Par, !count, refusal == TypedRefusal::None ? range : RefusalHint(refusal, "Parallel", text));
 }
 
 void DesignForm::MarkRefused(DesignInput input, bool refused, const std::string& hint) {

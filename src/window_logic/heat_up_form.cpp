@@ -115,7 +115,7 @@ void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
             return;
     }
     if (taken) Recalculate();
-    else view_.message = Joined({"Eingabe nicht lesbar: ", box == HeatUpBox::From ? "Start" : "Ende"});
+    else view_.message = RefusalText(CheckTypedNumber(text).refusal, box == HeatUpBox::From ? "Start" : "Ende", text);
 }
 
 void HeatUpForm::Recalculate() {

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::newRow("1e30") << "1e30";
         QTest::newRow("-1e38") << "-1e38";
-        QTest::newRow("1e-45") << "1e-45";
+        QTest::newRow("1,2e-38") << "1,2e-38";  // the smallest a box takes
     }
     void overflowShowsOneBoxAndEditingGoesOn() {
         QFETCH(QString, typed);

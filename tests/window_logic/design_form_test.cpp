@@ -410,5 +410,70 @@ TEST_F(DesignFormTest, ClosingCalculatesAnEditStillPending) {
     }
 }
 
+// A text the field cannot take as typed keeps the old value, and the help line says why: an
+// ambiguous "1.500", a number beyond a single's range (never 0 or an infinity), or digits a
+// single would change.
+TEST_F(DesignFormTest, ARefusedNumberKeepsTheValueAndTheHintSaysWhy) {
+    struct Case {
+        In input;
+        std::string text;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {In::Aetot, "1.500", " Eingabe mehrdeutig: 1.500 (1500 oder 1,5?)   "},
+        {In::Vtot, "12.000", " Eingabe mehrdeutig: 12.000 (12000 oder 12?)   "},
+        {In::Par, "1.500", " Eingabe mehrdeutig: 1.500 (1500 oder 1,5?)   "},
+        {In::Aetot, "1e-50", " Eingabe außerhalb des Zahlenbereichs: Ae,tot   "},
+        {In::T11, "1" + std::string(400, '0') + "e-1", " Eingabe außerhalb des Zahlenbereichs: T1,in   "},
+        {In::Par, "1e-400", " Eingabe außerhalb des Zahlenbereichs: Parallel   "},
+        {In::Vtot, "16777217", " Eingabe zu genau für V, speicherbar ist 16777216   "},
+    };
+    for (const Case& c : cases) {
+        project = test::ReferenceProject(0);
+        Open(1);
+        const HeatExchanger before = Slot();
+        form.Enter(c.input, false);
+        form.Type(c.input, c.text);
+        EXPECT_TRUE(Box(c.input).refused) << c.text.substr(0, 20);
+        EXPECT_EQ(form.view().hint, c.hint) << c.text.substr(0, 20);
+        form.Leave(c.input, false);
+        EXPECT_EQ(Slot().Aetot, before.Aetot);
+        EXPECT_EQ(Slot().T11, before.T11);
+        EXPECT_EQ(Slot().Vtot, before.Vtot);
+        EXPECT_EQ(Slot().Par, before.Par);
+        EXPECT_EQ(Slot().Phi, before.Phi);  // the slot still counts and calculates as before
+        EXPECT_EQ(project.Modified, kFalse);
+    }
+    // What is not ambiguous is taken.
+    project = test::ReferenceProject(0);
+    Open(1);
+    for (const auto& [text, value] : {std::pair{"1,500", 1.5f}, {"0.500", 0.5f}, {"1.50", 1.5f}, {"1500", 1500.0f}}) {
+        form.Type(In::Aetot, text);
+        EXPECT_EQ(Slot().Aetot, value) << text;
+        EXPECT_FALSE(Box(In::Aetot).refused) << text;
+    }
+}
+
+// Under a locale with the decimal point, the redraw writes "1.125" and takes it back as the
+// number it wrote, though a user typing it would be asked what it means.
+// With "." as the decimal separator the window shows "1.125", which typed would be ambiguous:
+// the redraw keeps the value all the same, and only typing it is refused.
+TEST_F(DesignFormTest, TheRedrawKeepsValuesWhoseTextsTypingWouldRefuse) {
+    project.slots[1].Aetot = 1.125f;
+    project.slots[1].Vtot = 250.125f;
+    DesignForm pointForm{project, session, {[](const std::string&) {}, [this] { return action; }, [] { return '.'; }}};
+    session.SelectedWt = 1;
+    pointForm.Activate();
+    pointForm.Enter(In::Tsbez, false);
+    EXPECT_EQ(pointForm.view().box(In::Aetot).text, "1.125");
+    EXPECT_FALSE(pointForm.view().box(In::Aetot).refused);
+    EXPECT_EQ(project.slots[1].Aetot, 1.125f);
+    EXPECT_EQ(project.slots[1].Vtot, 250.125f);
+    EXPECT_EQ(pointForm.view().hint, " F1 = Hilfe");
+    pointForm.Type(In::Aetot, "1.125");
+    EXPECT_TRUE(pointForm.view().box(In::Aetot).refused);
+    EXPECT_EQ(pointForm.view().hint, " Eingabe mehrdeutig: 1.125 (1125 oder 1,125?)   ");
+}
+
 }  // namespace
 }  // namespace kalu::logic

@@ -259,5 +259,24 @@ TEST_F(HeatUpFormTest, CurveAsCsvInTheUsersNumberFormat) {
     EXPECT_NE(csv.find("\r\n0.000,10.000,378"), std::string::npos);
 }
 
+// The temperature boxes refuse what the design window refuses, and say why the same way.
+TEST_F(HeatUpFormTest, AmbiguousAndOutOfRangeTemperaturesAreRefusedWithTheirReason) {
+    form.Activate();
+    const double to = form.heatUp().to;
+    struct Case {
+        HeatUpBox box;
+        std::string text;
+        const char* message;
+    };
+    for (const Case& c : {Case{HeatUpBox::To, "55.000", "Eingabe mehrdeutig: 55.000 (55000 oder 55?)"},
+                          Case{HeatUpBox::From, "1e-400", "Eingabe außerhalb des Zahlenbereichs: Start"},
+                          Case{HeatUpBox::To, "1" + std::string(400, '0') + "e-1", "Eingabe außerhalb des Zahlenbereichs: Ende"}}) {
+        form.Type(c.box, c.text);
+        EXPECT_EQ(form.view().message, c.message);
+        EXPECT_EQ(form.heatUp().to, to);
+        EXPECT_EQ(form.heatUp().from, 10);
+    }
+}
+
 }  // namespace
 }  // namespace kalu::logic
