@@ -282,6 +282,8 @@ TEST_F(BatchTool, WrongCommandLineOrFileExitsWithTwo) {
         {{path, "--write", dir.File("nirgends/x.dr")}, "Fehler beim Speichern von "},
         {{path, "--heat-up", "10"}, "--heat-up braucht VON:BIS"},
         {{path, "--heat-up", "10:warm"}, "--heat-up: keine Zahl: \"warm\""},
+        {{path, "--heat-up", "1.500:60"}, "--heat-up: Eingabe mehrdeutig: 1.500 (1500 oder 1,5?)"},
+        {{path, "--seek", "Phi=1e-400", "--vary", "Aetot"}, "--seek: Eingabe außerhalb des Zahlenbereichs"},
         {{path, "--seek", "Leistung=5", "--vary", "Aetot"}, "--seek: unbekanntes Ergebnis \"Leistung\""},
         {{path, "--seek", "Phi=5", "--vary", "Di"}, "--vary: unbekannte Eingabe \"Di\""},
         {{path, "--seek", "Phi=5"}, "--seek und --vary gehören zusammen"},

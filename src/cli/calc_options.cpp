@@ -18,10 +18,12 @@ void SetFormat(CalcOptions& options, OutputFormat format) {
 }
 
 double Number(const std::string& text, const std::string& option) {
-    const auto value = ReadTypedNumber(text);
-    if (!value || !std::isfinite(*value))
+    const TypedReading<double> typed = CheckTypedNumber(text);
+    if (typed.refusal == TypedRefusal::Ambiguous || typed.refusal == TypedRefusal::OutOfRange)
+        throw std::invalid_argument(Joined({option, ": ", RefusalText(typed.refusal, "Zahl", text)}));
+    if (!typed.value || !std::isfinite(*typed.value))
         throw std::invalid_argument(Joined({option, ": keine Zahl: \"", text, "\""}));
-    return *value;
+    return *typed.value;
 }
 
 HeatUpRange ReadHeatUpRange(const std::string& text) {
