@@ -45,12 +45,7 @@ private:
     // The window rebuilt its list while the first remark line had the focus: no line is marked.
     void FocusElsewhereAndReturn() {
         QTest::mouseClick(Edit("txtObj24"), Qt::LeftButton);
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(SwitchAwayAndBack(*window));
         QVERIFY(List()->selectedItems().isEmpty());
     }
     const test::DialogCall& LastCall() const { return dialogs->calls.back(); }
@@ -331,12 +326,7 @@ private Q_SLOTS:
         QTest::keyClick(first, Qt::Key_Delete);
         QCOMPARE(Q(project->ProjectInfo[kInfoRemark1]), QString());
 
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(SwitchAwayAndBack(*window));
         QCOMPARE(first->text(), QStringLiteral("Bemerkung"));
         QCOMPARE(second->text(), QStringLiteral("Anlage Nord"));
     }
@@ -345,12 +335,7 @@ private Q_SLOTS:
         PutExample(3);
         Open();
         project->slots[3].Phi = 5000;
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(SwitchAwayAndBack(*window));
         QVERIFY(Lines()[0].contains(QStringLiteral("    5,0")));
     }
 

@@ -12,6 +12,15 @@ Project WindowFixture::Titled(Project project) {
     return project;
 }
 
+bool WindowFixture::SwitchAwayAndBack(QWidget& window) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other)) return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 void WindowFixture::Begin(Project start) {
     dir = std::make_unique<TempDir>();
     project = std::make_unique<Project>(std::move(start));

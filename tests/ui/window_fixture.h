@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+class QWidget;
+
 #include "model/project.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
@@ -30,6 +32,10 @@ protected:
     void StandIn(ui::WindowKind kind, int& count);
 
     std::string Dir() const { return dir->path().string(); }
+
+    // Activates another window and then `window` again, as a click into another program and back
+    // does; false when an activation did not come.
+    static bool SwitchAwayAndBack(QWidget& window);
 
     std::unique_ptr<TempDir> dir;
     std::unique_ptr<Project> project;
