@@ -342,6 +342,22 @@ private Q_SLOTS:
         QCOMPARE(Background(Button("cmdNext"), QPalette::Button), DesignBackground());
     }
 
+    // A row chosen with the keys and not yet left is taken when another window is activated, and
+    // the list still shows it when the window comes back.
+    void aChoiceIsKeptAcrossAWindowSwitch() {
+        Open(1);
+        InputList* list = List("cboFluid2");
+        list->setFocus(Qt::TabFocusReason);
+        const bool up = list->currentIndex() > 0;
+        const int chosen = list->currentIndex() + (up ? -1 : 1);
+        QTest::keyClick(list, up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), chosen);
+        QVERIFY(SwitchAwayAndBack(*window));
+        QCOMPARE(project->slots[1].Fluid2, Int16(chosen));
+        QCOMPARE(list->currentIndex(), chosen);
+        QCOMPARE(project->Modified, kTrue);
+    }
+
     void requestedSlotIsUsedOnce() {
         Open(7);
         QWidget other;
