@@ -234,7 +234,8 @@ TEST_F(EndToEnd, AChoiceSurvivesASwitchToAnotherWindow) {
     SaveAndQuit();
     ASSERT_EQ(pid, -1);
     const HeatExchanger& was = before.slots[1];
-    const HeatExchanger& now = Saved().slots[1];
+    const Project saved = Saved();
+    const HeatExchanger& now = saved.slots[1];
     EXPECT_EQ(now.Fluid2, was.Fluid2 + 1);
     EXPECT_EQ(now.Fluid1, was.Fluid1);
     EXPECT_EQ(now.T11, was.T11);
