@@ -82,7 +82,7 @@ TEST(CheckTypedNumber, TakesCommaOrPointAndSaysWhyItRefusesEverythingElse) {
 }
 
 // A German engineer writes 1500 as "1.500"; everyone else reads it as one and a half.
-TEST(CheckTypedNumber, RefusesAPointBeforeThreeDigitsAfterAWholePartOfOneToThreeDigitsAsAmbiguous) {
+TEST(CheckTypedNumber, RefusesAPointBeforeThreeDigitsAfterOneToThreeWholeDigitsAsAmbiguous) {
     const TypedCase cases[] = {
         {"1.500", std::nullopt, kAmbiguous},   {"12.000", std::nullopt, kAmbiguous}, {"250.000", std::nullopt, kAmbiguous},
         {"-1.500", std::nullopt, kAmbiguous},  {"+999.999", std::nullopt, kAmbiguous}, {" 1.250\t", std::nullopt, kAmbiguous},

@@ -56,8 +56,8 @@ inline constexpr const char* kSeekNotMonotonic = "Das Ergebnis ändert sich im B
 inline constexpr const char* kSeekFails = "Die Berechnung scheitert bei";
 inline constexpr const char* kSeekStaircase = "Ziel nur bis auf";
 inline constexpr const char* kSeekStaircaseCause = "erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K)";
-// The root lies between two values the design window can show (whole kg/h), and neither meets
-// the target within its accuracy.
+// The root lies between values the design window can show (whole kg/h; seven digits for the
+// others), and none of them meets the target within its accuracy.
 inline constexpr const char* kSeekNotShowable = "Kein Wert, den das Eingabefeld zeigt, trifft das Ziel genau genug";
 inline constexpr const char* kSeekInputUnused = "Diese Eingabe gilt bei der Berechnungsart nicht";
 inline constexpr const char* kSeekResultIsInput = "Dieses Ergebnis ist bei der Berechnungsart eine Eingabe";

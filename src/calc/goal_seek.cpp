@@ -1,9 +1,8 @@
 #include "calc/goal_seek.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -132,8 +131,10 @@ std::vector<double> ShownNeighbours(SeekInput input, double x, const SeekRange& 
             if (v >= range.lowest && v <= range.highest) shown.push_back(v);
     } else {
         char text[32];
-        std::snprintf(text, sizeof text, "%.7g", x);
-        shown.push_back(std::strtod(text, nullptr));
+        const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 7);
+        double sevenDigits = x;
+        std::from_chars(text, written.ptr, sevenDigits);
+        shown.push_back(sevenDigits);
     }
     return shown;
 }
@@ -196,6 +197,18 @@ double InputValue(const HeatExchanger& hx, SeekInput input) {
     return 0;
 }
 
+namespace {
+
+// The input's value as the design window keeps it: for a flow the kg/h typed, when that is the
+// flow calculated with.
+double TypedValue(const HeatExchanger& hx, SeekInput input) {
+    if (input == SeekInput::Qm1h && hx.Qm1h / 3600.0f == hx.Qm1) return hx.Qm1h;
+    if (input == SeekInput::Qm2h && hx.Qm2h / 3600.0f == hx.Qm2) return hx.Qm2h;
+    return InputValue(hx, input);
+}
+
+}  // namespace
+
 void SetInput(HeatExchanger& hx, SeekInput input, double value) {
     const Single v = checked::S(value);
     switch (input) {
@@ -250,7 +263,11 @@ SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekR
     const double target = request.target;
     const double accuracy = Accuracy(request.result, target);
     // The slot's own value is one the design window keeps already.
-    if (std::fabs(*start.y - target) <= accuracy) return Answer(start, target, accuracy, seeker.evaluations());
+    if (std::fabs(*start.y - target) <= accuracy) {
+        SeekAnswer answer = Answer(start, target, accuracy, seeker.evaluations());
+        answer.value = x0 == InputValue(hx, request.input) ? TypedValue(hx, request.input) : x0;
+        return answer;
+    }
 
     // Outward in both directions by turns, until a step crosses the target.
     Scan scans[2];

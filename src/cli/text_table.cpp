@@ -2,6 +2,7 @@
 // first, and the messages of its calculation.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
@@ -72,10 +73,18 @@ std::string HeatUpHeader(const std::vector<SlotResult>& results) {
     return "  Aufheizen [min]  Energie [kWh]";
 }
 
+// A double as the single a column shows; beyond a single's range an infinity, which the column
+// shows as "#", since the plain conversion of such a value is undefined.
+Single AsSingle(double value) {
+    if (std::fabs(value) > std::numeric_limits<Single>::max())
+        return value > 0 ? std::numeric_limits<Single>::infinity() : -std::numeric_limits<Single>::infinity();
+    return static_cast<Single>(value);
+}
+
 std::string HeatUpColumns(const SlotResult& result) {
     const auto& heatUp = result.extras.heatUp;
     if (!heatUp || heatUp->error) return Joined({PadRight("", 16), "-", PadRight("", 14), "-"});
-    return Column(static_cast<Single>(heatUp->minutes), 17, 1) + Column(static_cast<Single>(heatUp->energyKWh), 15, 2);
+    return Column(AsSingle(heatUp->minutes), 17, 1) + Column(AsSingle(heatUp->energyKWh), 15, 2);
 }
 
 // Lines below a slot for the goal seek and the continuous output.

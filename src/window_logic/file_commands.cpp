@@ -60,7 +60,9 @@ std::optional<std::string> CompletedSaveName(const std::string& chosen, const st
                                              Questions& questions, const std::string& title) {
     if (EndsIn(chosen, extension)) return chosen;
     const std::string completed = chosen + extension;
-    if (std::filesystem::exists(completed) &&
+    // A name too long or a folder not searchable counts as no file there; saving then says why.
+    std::error_code unknown;
+    if (std::filesystem::exists(completed, unknown) &&
         !questions.AskYesNo(Joined({completed, " existiert bereits.\nSoll die Datei ersetzt werden?"}), title,
                             YesMeans::Loss))
         return std::nullopt;

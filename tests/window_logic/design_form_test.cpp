@@ -261,8 +261,13 @@ TEST_F(DesignFormTest, AFailedCalculationShowsNoResultsAndNoWarnings) {
     for (const std::string* result : {&view.dtm, &view.h1, &view.h2, &view.qv1, &view.qv2, &view.ue, &view.phi,
                                       &view.vv, &view.dp, &view.dt})
         EXPECT_EQ(*result, "");
-    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+    // Ae,tot shows the value typed, whole; no other box shows a figure of the overflow.
+    for (std::size_t i = 0; i < kDesignInputCount; ++i) {
         EXPECT_EQ(view.boxes[i].text.find('#'), std::string::npos) << view.boxes[i].text;
+        if (static_cast<In>(i) != In::Aetot) {
+            EXPECT_EQ(view.boxes[i].text.find("E+"), std::string::npos) << view.boxes[i].text;
+        }
+    }
     for (const std::string* details : {&view.details.fluid1, &view.details.fluid2, &view.details.tube,
                                        &view.details.friction}) {
         EXPECT_EQ(details->find('#'), std::string::npos) << *details;
@@ -454,8 +459,6 @@ TEST_F(DesignFormTest, ARefusedNumberKeepsTheValueAndTheHintSaysWhy) {
     }
 }
 
-// Under a locale with the decimal point, the redraw writes "1.125" and takes it back as the
-// number it wrote, though a user typing it would be asked what it means.
 // With "." as the decimal separator the window shows "1.125", which typed would be ambiguous:
 // the redraw keeps the value all the same, and only typing it is refused.
 TEST_F(DesignFormTest, TheRedrawKeepsValuesWhoseTextsTypingWouldRefuse) {
