@@ -475,7 +475,7 @@ TEST(DecimalText, RoundsWithoutOverflow) {
     } cases[] = {{21214.37891, 4, "21214.3789"}, {1e308, 4, "1E+308"},    {-1e308, 2, "-1E+308"},
                  {0.125, 2, "0.13"},             {1e-300, 4, "0"},        {std::numeric_limits<double>::infinity(), 2, "nicht endlich"},
                  {std::numeric_limits<double>::quiet_NaN(), 0, "nicht endlich"}};
-    for (const auto& c : cases) EXPECT_EQ(cli::DecimalText(c.value, c.decimals, '.'), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(DecimalText(c.value, c.decimals, '.'), c.text) << c.value;
 }
 
 // Control characters from a file never reach the terminal: written out in every form.

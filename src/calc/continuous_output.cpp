@@ -25,10 +25,7 @@ inline constexpr double kLargestFlowFactor = 1e3;
 
 inline constexpr const char* kWater = "Wasser";
 
-const std::string& RowName(const Project& project, Int16 row) {
-    static const std::string none;
-    return row >= 0 && row <= kMaxFluidRow ? project.fluids[static_cast<std::size_t>(row)].FluidName : none;
-}
+const std::string& RowName(const Project& project, Int16 row) { return FluidRow(project, row).FluidName; }
 
 // The messages of a line as the checks frame them (" text   ").
 std::vector<std::string> MessagesOf(const std::string& line) {
@@ -44,18 +41,16 @@ std::vector<std::string> MessagesOf(const std::string& line) {
     return messages;
 }
 
-bool StartsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
-
 // A message of the check with the row that suits the temperature it was judged at.
 std::string WithRowToChoose(const std::string& text, const HeatExchanger& coil, const Project& project) {
     Int16 row = 0;
     int fluid = 0;
     double t = 0;
-    if (StartsWith(text, message::kFluid1TooLow) || StartsWith(text, message::kFluid1TooHigh) ||
-        StartsWith(text, message::kFluid1Should)) {
+    if (text.starts_with(message::kFluid1TooLow) || text.starts_with(message::kFluid1TooHigh) ||
+        text.starts_with(message::kFluid1Should)) {
         row = coil.Fluid1, fluid = 1, t = coil.Tf1;
-    } else if (StartsWith(text, message::kFluid2TooLow) || StartsWith(text, message::kFluid2TooHigh) ||
-               StartsWith(text, message::kFluid2Should)) {
+    } else if (text.starts_with(message::kFluid2TooLow) || text.starts_with(message::kFluid2TooHigh) ||
+               text.starts_with(message::kFluid2Should)) {
         row = coil.Fluid2, fluid = 2, t = checked::S((double{coil.Tf2} + coil.Tw2) / 2);
     } else {
         return text;

@@ -9,8 +9,6 @@ namespace kalu::calc {
 
 namespace {
 
-inline constexpr char kDegreesCelsius[] = "\xC2\xB0" "C";  // "°C" in UTF-8
-
 struct KnownFluid {
     const char* name;
     TemperatureLimit lowest, highest;
@@ -42,12 +40,12 @@ bool SameText(const std::string& a, const std::string& b) {
     return true;
 }
 
-const FluidEntry& Row(const Project& project, Int16 row) {
+}  // namespace
+
+const FluidEntry& FluidRow(const Project& project, Int16 row) {
     static const FluidEntry none;
     return row >= 0 && row <= kMaxFluidRow ? project.fluids[static_cast<std::size_t>(row)] : none;
 }
-
-}  // namespace
 
 std::string FluidOf(const std::string& rowName) {
     const auto at = rowName.find(kDegreesCelsius);
@@ -72,7 +70,7 @@ bool LiquidRange::Above(double t) const {
 }
 
 LiquidRange StoreRange(const Project& project, Int16 fluid2Row, Int16 fluid1Row) {
-    const std::string& name = Row(project, fluid2Row).FluidName;
+    const std::string& name = FluidRow(project, fluid2Row).FluidName;
     LiquidRange range{FluidOf(name), {}, {}};
     for (const KnownFluid& known : kKnownFluids)
         if (SameText(range.fluid, known.name)) {
@@ -82,18 +80,18 @@ LiquidRange StoreRange(const Project& project, Int16 fluid2Row, Int16 fluid1Row)
         }
     bool found = false;
     double t = PropertyTemperature(name, found);
-    if (!found) t = PropertyTemperature(Row(project, fluid1Row).FluidName, found);
+    if (!found) t = PropertyTemperature(FluidRow(project, fluid1Row).FluidName, found);
     range.lowest = {t - kRowTemperatureTolerance, LimitCause::RowRange};
     range.highest = {t + kRowTemperatureTolerance, LimitCause::RowRange};
     return range;
 }
 
 std::optional<Int16> RowOfSameFluid(const Project& project, Int16 like, double t) {
-    const std::string fluid = FluidOf(Row(project, like).FluidName);
+    const std::string fluid = FluidOf(FluidRow(project, like).FluidName);
     std::optional<Int16> best;
     double closest = kRowTemperatureTolerance;
     for (Int16 row = 0; row <= kMaxFluidRow; ++row) {
-        const std::string& name = Row(project, row).FluidName;
+        const std::string& name = FluidRow(project, row).FluidName;
         if (name.empty() || !SameText(FluidOf(name), fluid)) continue;
         bool found = false;
         const double distance = std::fabs(double{PropertyTemperature(name, found)} - t);

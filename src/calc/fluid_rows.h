@@ -14,6 +14,9 @@ namespace kalu::calc {
 // the property temperature ("Tstoffwert ... zu tief/zu hoch") accepts them.
 inline constexpr double kRowTemperatureTolerance = 15;
 
+// Row `row` of the project's fluid table; an empty row for a number beyond the table.
+const FluidEntry& FluidRow(const Project& project, Int16 row);
+
 // The fluid a row describes: its name up to the temperature before "°C", without trailing blanks
 // ("Propylenglykol 30%  20°C" -> "Propylenglykol 30%"); the whole trimmed name without "°C".
 std::string FluidOf(const std::string& rowName);

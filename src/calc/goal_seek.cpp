@@ -36,11 +36,7 @@ double Accuracy(SeekResult result, double target) {
     return 0;
 }
 
-// Four decimals at most; a value too large for them as it is.
-std::string Number(double value) {
-    const double rounded = std::round(value * 1e4) / 1e4;
-    return PlainTextDouble(std::isfinite(rounded) ? rounded : value, ',');
-}
+std::string Number(double value) { return DecimalText(value, 4, ','); }
 
 // One evaluation: the result at an input value, or why there is none.
 struct Trial {

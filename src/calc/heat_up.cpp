@@ -32,7 +32,7 @@ std::string LimitCauseText(const LiquidRange& range, const TemperatureLimit& lim
 // The store's fluid must be a liquid with valid values at the start and at the end.
 std::optional<std::string> OutsideTheFluid(const HeatExchanger& hx, const Project& project, double from, double to) {
     const LiquidRange range = StoreRange(project, hx.Fluid2, hx.Fluid1);
-    const std::string& rowName = project.fluids[static_cast<std::size_t>(hx.Fluid2)].FluidName;
+    const std::string& rowName = FluidRow(project, hx.Fluid2).FluidName;
     for (const auto& [t, end] : {std::pair{from, message::kHeatUpStart}, std::pair{to, message::kHeatUpEnd}}) {
         if (range.Holds(t)) continue;
         const bool below = range.Below(t);

@@ -14,7 +14,6 @@ using checked::S;
 
 namespace {
 
-inline constexpr char kDegreesCelsius[] = "\xC2\xB0" "C";  // "°C" in UTF-8
 inline constexpr Single kLowestConductivity = 0.16f;
 
 // A message as the lines write it: a blank before, three after.

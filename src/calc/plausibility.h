@@ -9,6 +9,9 @@
 // message lines and clear the status, and the zeroing of the results of an unusable calculation.
 namespace kalu::calc {
 
+// How fluid names write the unit of their temperature: "°C" in UTF-8.
+inline constexpr char kDegreesCelsius[] = "\xC2\xB0" "C";
+
 // Property temperature written in a fluid name: the number in the (up to) three characters
 // before the first "°C"; `found` tells whether the name holds "°C" at all.
 Single PropertyTemperature(const std::string& fluidName, bool& found);

@@ -1,9 +1,7 @@
 #include "cli/terminal_text.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "model/number_format.h"
 #include "model/text_codec.h"
 
 namespace kalu::cli {
@@ -71,13 +69,6 @@ std::string JsonForTerminal(std::string_view json) {
         }
     }
     return out;
-}
-
-std::string DecimalText(double value, int decimals, char separator) {
-    if (!std::isfinite(value)) return "nicht endlich";
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
-    return PlainTextDouble(std::isfinite(rounded) ? rounded : value, separator);
 }
 
 }  // namespace kalu::cli

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Text the batch tool prints that may come from a file (designations, fluid names, a lock's
-// user) and numbers that may not be finite.
+// user).
 namespace kalu::cli {
 
 // The text with every control character written out, so that none reaches a terminal: C0
@@ -14,9 +14,5 @@ std::string ForTerminal(std::string_view text);
 // The same for JSON text: C1 controls and DEL, which JSON may carry raw, as "\u009B"; JSON
 // escapes the others itself.
 std::string JsonForTerminal(std::string_view json);
-
-// value rounded to `decimals` with `separator`; "nicht endlich" for an infinity or NaN, and a
-// value too large to round as it is ("1E+308"), never an overflowed or a zero text.
-std::string DecimalText(double value, int decimals, char separator);
 
 }  // namespace kalu::cli

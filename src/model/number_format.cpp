@@ -123,6 +123,13 @@ std::string PlainText(Single value, char separator) { return NumberText(value, 7
 
 std::string PlainTextDouble(double value, char separator) { return NumberText(value, 15, separator); }
 
+std::string DecimalText(double value, int decimals, char separator) {
+    if (!std::isfinite(value)) return "nicht endlich";
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return PlainTextDouble(std::isfinite(rounded) ? rounded : value, separator);
+}
+
 std::string FileNumberText(Single value) { return NumberText(value, 9, '.'); }
 
 double RoundTo2(double x) { return std::floor(x * 100.0 + 0.5) / 100.0; }

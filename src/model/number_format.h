@@ -21,6 +21,10 @@ std::string PlainText(Single value, char separator);
 // The same for a double-precision value, with at most fifteen significant digits.
 std::string PlainTextDouble(double value, char separator);
 
+// value rounded to `decimals` with `separator`; "nicht endlich" for an infinity or NaN, and a
+// value too large to round as it is ("1E+308"), never an overflowed or a zero text.
+std::string DecimalText(double value, int decimals, char separator);
+
 // The text of a single value in a file: the shortest text that reads back to the same single
 // value (up to nine significant digits), with a period.
 std::string FileNumberText(Single value);

@@ -284,6 +284,13 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Writes a new lock file whole and closes it, readable by everyone whatever the umask: whoever
+// may write the project must be able to read who holds it.
+bool Finished(int fd, std::string_view bytes) {
+    const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes);
+    return ::close(fd) == 0 && written;
+}
+
 // Makes the lock file whole, readable by everyone, and only where none is. 0 when it was made,
 // else why not as errno (EEXIST: there is one already).
 int CreateLock(const std::string& projectPath, const std::string& lockPath, const std::string& bytes) {
@@ -293,9 +300,7 @@ int CreateLock(const std::string& projectPath, const std::string& lockPath, cons
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return errno;
     const std::string temporary(name.data());
-    // Whoever may write the project must be able to read who holds it, whatever the umask.
-    const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes);
-    if (::close(fd) != 0 || !written) {
+    if (!Finished(fd, bytes)) {
         ::unlink(temporary.c_str());
         return EIO;
     }
@@ -305,12 +310,9 @@ int CreateLock(const std::string& projectPath, const std::string& lockPath, cons
         // meets it half-written takes it for a living one (BeingWritten).
         const int direct = ::open(lockPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         error = direct < 0 ? errno : 0;
-        if (direct >= 0) {
-            const bool whole = ::fchmod(direct, 0644) == 0 && WriteAll(direct, bytes);
-            if (::close(direct) != 0 || !whole) {
-                ::unlink(lockPath.c_str());
-                error = EIO;
-            }
+        if (direct >= 0 && !Finished(direct, bytes)) {
+            ::unlink(lockPath.c_str());
+            error = EIO;
         }
     }
     ::unlink(temporary.c_str());

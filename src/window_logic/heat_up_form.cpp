@@ -95,8 +95,9 @@ bool HeatUpForm::Follow() {
 }
 
 void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
-    const std::optional<double> value = ReadTypedNumber(text);
-    const bool taken = value && std::isfinite(*value);
+    const TypedReading<double> typed = CheckTypedNumber(text);
+    const std::optional<double>& value = typed.value;  // a reading is always finite
+    const bool taken = value.has_value();
     switch (box) {
         case HeatUpBox::From:
             view_.fromText = text;
@@ -115,7 +116,7 @@ void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
             return;
     }
     if (taken) Recalculate();
-    else view_.message = RefusalText(CheckTypedNumber(text).refusal, box == HeatUpBox::From ? "Start" : "Ende", text);
+    else view_.message = RefusalText(typed.refusal, box == HeatUpBox::From ? "Start" : "Ende", text);
 }
 
 void HeatUpForm::Recalculate() {
