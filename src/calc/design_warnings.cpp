@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/correlations.h"
+#include "model/joined.h"
 
 namespace kalu::calc {
 
@@ -67,15 +68,14 @@ const std::vector<DesignWarningRule>& DesignWarningRules() {
         {"transition", "Re im Übergangsbereich",
          "2320 < Re < 3000 (Pr1 >= 1,5) bzw. 2320 < Re < 1e4 (Pr1 < 1,5): turbulent gerechnet unterhalb des "
          "Bereichs der Gleichung von Gnielinski",
-         "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16; VDI-Wärmeatlas, Kapitel G1 (Übergangsbereich)",
+         Joined({kGnielinskiSource.source, "; VDI-Wärmeatlas, Kapitel G1 (Übergangsbereich)"}),
          InTransition},
         {"innerReynolds", "Re außerhalb Gnielinski", "Re über 1e6 (Pr1 >= 1,5) bzw. über 5e6 (Pr1 < 1,5)",
-         "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16", InnerCorrelationOutOfRange},
+         kGnielinskiSource.source, InnerCorrelationOutOfRange},
         {"innerPrandtl", "Pr1 außerhalb Gnielinski", "Pr1 außerhalb 0,5..500 bei turbulenter Strömung",
-         "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16", InnerPrandtlOutOfRange},
+         kGnielinskiSource.source, InnerPrandtlOutOfRange},
         {"outsideRayleigh", "Ra außerhalb Churchill-Chu", "Ra (mit De) außerhalb 1e-5..1e12",
-         "S. W. Churchill, H. H. S. Chu, Int. J. Heat Mass Transfer 18 (1975) 1049-1053",
-         OutsideRayleighOutOfRange},
+         kChurchillChuSource.source, OutsideRayleighOutOfRange},
         {"innerDiameter", "Di in mm?", "Di unter 4 mm oder De über 170 mm",
          "Rohrmaße nach DIN EN 1057, DIN EN 10220, DIN EN 10217-7",
          [](const HeatExchanger& hx) { return hx.Dia < kSmallestInnerDiameter || hx.De > kLargestOuterDiameter; }},
@@ -89,11 +89,17 @@ const std::vector<DesignWarningRule>& DesignWarningRules() {
     return rules;
 }
 
+std::vector<const DesignWarningRule*> ApplyingWarningRules(const HeatExchanger& hx) {
+    std::vector<const DesignWarningRule*> applying;
+    if (hx.Aetot <= 0 || !(hx.Re > 0)) return applying;
+    for (const DesignWarningRule& rule : DesignWarningRules())
+        if (rule.applies(hx)) applying.push_back(&rule);
+    return applying;
+}
+
 std::vector<std::string> DesignWarnings(const HeatExchanger& hx) {
     std::vector<std::string> warnings;
-    if (hx.Aetot <= 0 || !(hx.Re > 0)) return warnings;
-    for (const DesignWarningRule& rule : DesignWarningRules())
-        if (rule.applies(hx)) warnings.emplace_back(rule.text);
+    for (const DesignWarningRule* rule : ApplyingWarningRules(hx)) warnings.emplace_back(rule->text);
     return warnings;
 }
 

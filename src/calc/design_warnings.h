@@ -14,12 +14,16 @@ struct DesignWarningRule {
     const char* id;      // a short name for the batch tool's and tests' use
     const char* text;    // German, as the hint line shows it
     const char* limit;   // the limit in words
-    const char* source;  // where the limit comes from
+    std::string source;  // where the limit comes from
     bool (*applies)(const HeatExchanger& hx);
 };
 
 // Every rule, in the order the warnings are shown.
 const std::vector<DesignWarningRule>& DesignWarningRules();
+
+// The rules that apply to a calculated slot, in their order; none for a slot without surface or
+// whose calculation did not get as far as a flow in the tubes.
+std::vector<const DesignWarningRule*> ApplyingWarningRules(const HeatExchanger& hx);
 
 // The texts of the rules that apply to a calculated slot; none for a slot without surface or
 // whose calculation did not get as far as a flow in the tubes.

@@ -5,6 +5,7 @@
 
 #include "model/command_line.h"
 #include "model/joined.h"
+#include "model/project.h"
 #include "model/typed_number.h"
 
 namespace kalu::cli {
@@ -44,6 +45,13 @@ SeekOption ReadSeek(const std::string& text) {
         }
     throw std::invalid_argument(
         Joined({"--seek: unbekanntes Ergebnis \"", name, "\" (Phi, T12, T22, Dp oder heatUpMinutes)"}));
+}
+
+Int16 ReadSlot(const std::string& text) {
+    const double number = Number(text, "--slot");
+    if (number != std::floor(number) || number < 1 || number > kMaxSlot)
+        throw std::invalid_argument(Joined({"--slot: keine Nummer eines Wärmeübertragers (1 bis 50): \"", text, "\""}));
+    return static_cast<Int16>(number);
 }
 
 calc::SeekInput ReadVary(const std::string& text) {
@@ -90,6 +98,12 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--vary") {
             once(options.vary.has_value(), "--vary");
             options.vary = ReadVary(value("--vary"));
+        } else if (argument == "--report") {
+            once(options.reportPath.has_value(), "--report");
+            options.reportPath = value("--report");
+        } else if (argument == "--slot") {
+            once(options.reportSlot.has_value(), "--slot");
+            options.reportSlot = ReadSlot(value("--slot"));
         } else if (argument == "--continuous-output") {
             options.continuousOutput = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
@@ -102,6 +116,7 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (!havePath && !options.help && !options.version) throw std::invalid_argument("Keine Projektdatei angegeben");
+    if (options.reportSlot && !options.reportPath) throw std::invalid_argument("--slot gehört zu --report");
     if (options.seek.has_value() != options.vary.has_value())
         throw std::invalid_argument("--seek und --vary gehören zusammen");
     if (options.seek && options.seek->result == calc::SeekResult::HeatUpMinutes && !options.heatUp)

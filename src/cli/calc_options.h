@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/goal_seek.h"
+#include "model/types.h"
 
 namespace kalu::cli {
 
@@ -31,13 +32,15 @@ struct CalcOptions {
     std::optional<SeekOption> seek;
     std::optional<calc::SeekInput> vary;
     bool continuousOutput = false;
+    std::optional<std::string> reportPath;  // the design report as PDF
+    std::optional<Int16> reportSlot;        // only this slot in the report
 };
 
 
 inline constexpr const char* kUsage =
     "Aufruf: kalu32-calc PROJEKT.dr [--tables VERZEICHNIS] [--json | --csv] [--write AUSGABE.dr]\n"
     "                   [--heat-up VON:BIS] [--seek ERGEBNIS=WERT --vary EINGABE]\n"
-    "                   [--continuous-output]\n"
+    "                   [--continuous-output] [--report DATENBLATT.pdf [--slot N]]\n"
     "Berechnet jeden Wärmeübertrager des Projekts und gibt die Ergebnisse aus.\n"
     "  --tables VERZEICHNIS  a_Fluide.hlp und a_Material.hlp aus VERZEICHNIS lesen\n"
     "                        (sonst aus dem Verzeichnis des Programms)\n"
@@ -55,6 +58,11 @@ inline constexpr const char* kUsage =
     "  --continuous-output   Dauerleistung: Heizwasser 80 °C, Trinkwasser 10 -> 45 °C,\n"
     "                        in kW und Litern je Stunde; passt eine Fluidzeile dort\n"
     "                        nicht, die zu wählende Zeile\n"
+    "  --report DATENBLATT.pdf  das Datenblatt als PDF: eine Seite mit der Übersicht,\n"
+    "                        dann je Wärmeübertrager Eingaben, Stoffwerte, Ergebnisse,\n"
+    "                        Meldungen, Aufheizung (VON:BIS von --heat-up, sonst wie\n"
+    "                        im Fenster Aufheizung) und Berechnungsgrundlagen\n"
+    "  --slot N              nur Wärmeübertrager N in das Datenblatt\n"
     "Dezimalpunkt oder -komma, in jeder Spracheinstellung: --heat-up 10.5:60\n"
     "Jede Option mit Wert nur einmal.\n"
     "  --version             die Version\n"

@@ -2,6 +2,7 @@
 // the results as a table, JSON or CSV; optionally saves the recalculated project.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "cli/slot_results.h"
 #include "cli/terminal_text.h"
 #include "cli/write_guard.h"
+#include "model/file_error.h"
 #include "model/file_save.h"
+#include "model/joined.h"
 #include "model/number_format.h"
 #include "model/product_name.h"
 #include "model/program_directory.h"
@@ -18,6 +21,8 @@
 #include "model/project_file.h"
 #include "model/project_lock.h"
 #include "model/startup_files.h"
+#include "report/design_report.h"
+#include "report_pdf/report_pdf.h"
 
 namespace {
 
@@ -33,6 +38,21 @@ std::string AbsolutePath(const std::string& path) {
     std::error_code error;
     const auto absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.string();
+}
+
+// The design report of the project (or of the one slot asked for) as a PDF at the report path.
+std::optional<std::string> WriteReport(const kalu::Project& project, const kalu::cli::CalcOptions& options) {
+    kalu::report::ReportRequest request;
+    if (options.reportSlot) request.slots = {*options.reportSlot};
+    if (options.heatUp) request.heatUp = kalu::report::ReportRequest::HeatUpRange{options.heatUp->from, options.heatUp->to};
+    request.programVersion = KALU_VERSION;
+    request.date = kalu::TodayText();
+    try {
+        kalu::report::WriteReportPdf(kalu::report::DesignReport(project, request), AbsolutePath(*options.reportPath));
+    } catch (const kalu::FileError& error) {
+        return error.Message(kalu::kSaveFailure);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -67,11 +87,21 @@ int main(int argc, char** argv) {
     if (auto failure = kalu::ReadProject(project, kalu::FileKinds::RegularOrPipe))
         return Fail(failure->Message(kalu::kProjectOpenFailure));
 
+    if (options.reportPath) {
+        // The report calculates each slot on a copy, as the design window calculates it.
+        if (options.reportSlot && !kalu::IsInUse(project.slots[static_cast<std::size_t>(*options.reportSlot)]))
+            return Fail(kalu::Joined({"--slot: Wärmeübertrager ", std::to_string(*options.reportSlot), " ist leer"}));
+        if (auto failure = WriteReport(project, options)) return Fail(*failure);
+    }
+
     const auto results = kalu::cli::CalculateSavedSlots(project, options);
     switch (options.format) {
         case kalu::cli::OutputFormat::Json: std::cout << kalu::cli::JsonText(results, options); break;
         case kalu::cli::OutputFormat::Csv: std::cout << kalu::cli::CsvText(results, options); break;
-        case kalu::cli::OutputFormat::Text: std::cout << kalu::cli::TextTable(results, options); break;
+        // With a report, the table only when asked for.
+        case kalu::cli::OutputFormat::Text:
+            if (!options.reportPath) std::cout << kalu::cli::TextTable(results, options);
+            break;
     }
 
     if (options.writePath) {

@@ -11,6 +11,10 @@ namespace kalu::logic {
 // The inputs of the design window, in tab order; kDesignInputs below has one row for each.
 enum class DesignInput { Tsbez, Calc, Aetot, Par, Dia, De, Material, Fluid1, Fluid2, T11, T22, T12, T21, Fh2, Qm1, Qm2, Vtot };
 
+// The entries of the calculation type list, by the slot's Calc: outlet temperatures given, or mass
+// flows given.
+inline constexpr const char* kCalcTypes[] = {"T.out eingeben", "qm eingeben"};
+
 // How an input takes what the user gives it.
 enum class InputKind {
     Designation,  // free text

@@ -178,6 +178,9 @@ void HeatUpForm::Recalculate() {
     view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
     view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
     heatUp_ = calc::HeatUpOf(Slot(), project_, from_, to_);
+    session_.HeatUpRangeWt = slot_;
+    session_.HeatUpFrom = from_;
+    session_.HeatUpTo = to_;
     const bool cooling = heatUp_.cooling || (heatUp_.error && double{Slot().T11} < from_);
     view_.timeCaption = cooling ? "Abkühlzeit:" : "Aufheizzeit:";
     view_.energyCaption = cooling ? "Energie abgegeben:" : "Energie:";

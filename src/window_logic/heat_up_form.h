@@ -48,6 +48,9 @@ struct ChartPoint {
 // up to three hours and in hours beyond. The axes have no meaning without points.
 struct HeatUpChart {
     std::string timeTitle = "Zeit [min]";
+    std::string storeTitle = "Speicher [°C]", dutyTitle = "Leistung [kW]";  // the value axes
+    std::string storeName = "Speichertemperatur [°C]", dutyName = "Leistung der Heizfläche [kW]";  // the lines
+    unsigned storeColor = 0xC00000, dutyColor = 0x0000C0;  // &H00BBGGRR&: dark blue, dark red
     std::vector<ChartPoint> store, duty;
     ChartAxis time, storeAxis, dutyAxis;  // the duty axis always includes 0
 };

@@ -21,6 +21,10 @@ struct Session {
     Int16 SelectedWt = 0;
     // The slot the heat-up window is opened for; set by the window or menu that opens it.
     Int16 HeatUpWt = 0;
+    // The range the heat-up window last calculated, and its slot (0 for none): the design report
+    // uses it for that slot instead of the window's defaults.
+    Int16 HeatUpRangeWt = 0;
+    double HeatUpFrom = 0, HeatUpTo = 0;
     // The help text or picture asked for last; the help and picture windows show it.
     std::string HelpFile;
     // The line the help viewer shows first when it loads; "" for the top. Taken once.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each layer includes only the layers below it, and nothing below the windows includes Qt:
-#   model < calc < window_logic < ui
+#   model < calc < window_logic < report < report_pdf < ui
+# The report's PDF painter is the one place outside the windows that uses Qt (its header does not).
 # The libraries link that way too; this catches an include that the linker would not notice.
 set -euo pipefail
 src=$1
@@ -17,5 +18,7 @@ check() {  # folder, pattern of what it must not include
 check model 'calc/|window_logic/|ui/|cli/|Q[A-Za-z]*[>"]|Qt'
 check calc 'window_logic/|ui/|cli/|Q[A-Za-z]*[>"]|Qt'
 check window_logic 'ui/|cli/|Q[A-Za-z]*[>"]|Qt'
+check report 'ui/|cli/|report_pdf/|Q[A-Za-z]*[>"]|Qt'
+check report_pdf 'ui/|cli/'
 check cli 'window_logic/|ui/|Q[A-Za-z]*[>"]|Qt'
 exit "$status"

@@ -202,8 +202,7 @@ void DesignWindow::BuildResultLabels() {
 
 void DesignWindow::FillLists() {
     using In = logic::DesignInput;
-    ListOf(In::Calc)->addItem(QStringLiteral("T.out eingeben"));
-    ListOf(In::Calc)->addItem(QStringLiteral("qm eingeben"));
+    for (const char* type : logic::kCalcTypes) ListOf(In::Calc)->addItem(QString::fromUtf8(type));
     for (const MaterialEntry& row : project_.materials)
         if (!row.MaterialName.empty()) ListOf(In::Material)->addItem(Q(row.MaterialName));
     for (const FluidEntry& row : project_.fluids) {

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/help_request.h"
@@ -35,8 +36,8 @@ namespace {
 inline constexpr const char* kHeatUpHelpSection = "AUFHEIZUNG";
 inline constexpr int kFollowMilliseconds = 300;
 
-QColor StoreColor() { return QColor(0, 0, 192); }
-QColor DutyColor() { return QColor(192, 0, 0); }
+QColor StoreColor() { return BgrColor(logic::HeatUpChart{}.storeColor); }
+QColor DutyColor() { return BgrColor(logic::HeatUpChart{}.dutyColor); }
 QColor MessageColor() { return QColor(255, 160, 160); }
 
 QFont TextFont(bool bold = false) { return DesignedFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
@@ -237,10 +238,11 @@ void HeatUpWindow::BuildChart() {
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setBackgroundRoundness(0);
     storeSeries_ = new QLineSeries;
-    storeSeries_->setName(QStringLiteral("Speichertemperatur [°C]"));
+    const logic::HeatUpChart texts;
+    storeSeries_->setName(Q(texts.storeName));
     storeSeries_->setPen(QPen(StoreColor(), 2));
     dutySeries_ = new QLineSeries;
-    dutySeries_->setName(QStringLiteral("Leistung der Heizfläche [kW]"));
+    dutySeries_->setName(Q(texts.dutyName));
     dutySeries_->setPen(QPen(DutyColor(), 2));
     chart_->addSeries(storeSeries_);
     chart_->addSeries(dutySeries_);
@@ -248,9 +250,9 @@ void HeatUpWindow::BuildChart() {
     timeAxis_ = new QValueAxis;
     storeAxis_ = new QValueAxis;
     dutyAxis_ = new QValueAxis;
-    storeAxis_->setTitleText(QStringLiteral("Speicher [°C]"));
+    storeAxis_->setTitleText(Q(texts.storeTitle));
     storeAxis_->setTitleBrush(StoreColor());
-    dutyAxis_->setTitleText(QStringLiteral("Leistung [kW]"));
+    dutyAxis_->setTitleText(Q(texts.dutyTitle));
     dutyAxis_->setTitleBrush(DutyColor());
     // One grid, the store's: the duty axis has its own ticks, which rarely fall on the same lines.
     dutyAxis_->setGridLineVisible(false);
