@@ -17,6 +17,7 @@
 #include "model/number_format.h"
 #include "model/product_name.h"
 #include "model/program_directory.h"
+#include "model/program_version.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/project_lock.h"
@@ -45,7 +46,7 @@ std::optional<std::string> WriteReport(const kalu::Project& project, const kalu:
     kalu::report::ReportRequest request;
     if (options.reportSlot) request.slots = {*options.reportSlot};
     if (options.heatUp) request.heatUp = kalu::report::ReportRequest::HeatUpRange{options.heatUp->from, options.heatUp->to};
-    request.programVersion = KALU_VERSION;
+    request.programVersion = kalu::ProgramVersion();
     request.date = kalu::TodayText();
     try {
         kalu::report::WriteReportPdf(kalu::report::DesignReport(project, request), AbsolutePath(*options.reportPath));

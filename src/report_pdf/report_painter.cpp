@@ -368,7 +368,8 @@ void PaintReport(const Document& document, QPagedPaintDevice& device) {
     const QRectF content(m.Mm(kLeftMm), contentTop, page.width() - m.Mm(kLeftMm) - m.Mm(kRightMm), contentBottom - contentTop);
 
     const std::vector<Page> pages = Layout(m, content).Pages(document);
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return;
     painter.setRenderHint(QPainter::Antialiasing);
     Painter paint(painter, m, page, content);
     for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -15,9 +15,9 @@ check() {  # folder, pattern of what it must not include
     status=1
   fi
 }
-check model 'calc/|window_logic/|ui/|cli/|Q[A-Za-z]*[>"]|Qt'
-check calc 'window_logic/|ui/|cli/|Q[A-Za-z]*[>"]|Qt'
-check window_logic 'ui/|cli/|Q[A-Za-z]*[>"]|Qt'
+check model 'calc/|window_logic/|report|ui/|cli/|Q[A-Za-z]*[>"]|Qt'
+check calc 'window_logic/|report|ui/|cli/|Q[A-Za-z]*[>"]|Qt'
+check window_logic 'report|ui/|cli/|Q[A-Za-z]*[>"]|Qt'
 check report 'ui/|cli/|report_pdf/|Q[A-Za-z]*[>"]|Qt'
 check report_pdf 'ui/|cli/'
 check cli 'window_logic/|ui/|Q[A-Za-z]*[>"]|Qt'

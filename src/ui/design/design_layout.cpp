@@ -160,6 +160,7 @@ void DesignWindow::BuildControls() {
     cmdDetails_ = Button(client(), "cmdDetails", QStringLiteral("Details"), 480, 9720, 1815);
     cmdPrint_ = Button(client(), "cmdPrint", QStringLiteral("&Drucken..."), 9600, 9720, 1815);
     cmdHeatUp_ = Button(client(), "cmdHeatUp", QStringLiteral("Au&fheizen..."), 7560, 9720, 1815);
+    cmdReport_ = Button(client(), "cmdDatenblatt", QStringLiteral("Da&tenblatt..."), 5280, 9720, 1815);
     cmdPrev_ = Button(client(), "cmdPrev", QStringLiteral("<"), 480, 1080, 255);
     cmdVerz_ = Button(client(), "cmdVerz", QStringLiteral("^"), 720, 1080, 255);
     cmdNext_ = Button(client(), "cmdNext", QStringLiteral(">"), 960, 1080, 255);
@@ -170,7 +171,7 @@ void DesignWindow::BuildControls() {
 
     // The inputs in the table's order, then the buttons.
     std::vector<QWidget*> order(inputs_.begin(), inputs_.end());
-    order.insert(order.end(), {cmdDetails_, cmdHeatUp_, cmdPrint_, cmdPrev_, cmdVerz_, cmdNext_});
+    order.insert(order.end(), {cmdDetails_, cmdReport_, cmdHeatUp_, cmdPrint_, cmdPrev_, cmdVerz_, cmdNext_});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     txtR_ = Box(client(), "txtR", 480, 750, 735);

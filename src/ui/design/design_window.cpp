@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/product_name.h"
+#include "ui/common/report_output.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/help_request.h"
@@ -106,6 +107,9 @@ void DesignWindow::ConnectInputs() {
         ShowView();
     });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { PrintWindowImage(*client(), dialogs_); });
+    connect(cmdReport_, &QPushButton::clicked, this, [this] {
+        if (currentSlot() > 0) SaveReportPdf(project_, session_, dialogs_, {{currentSlot()}, programDirectory_, DecimalSeparator()});
+    });
     connect(cmdHeatUp_, &QPushButton::clicked, this, [this] {
         session_.HeatUpWt = form_.currentSlot();
         windows_.Show(WindowKind::HeatUp);

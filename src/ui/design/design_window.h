@@ -81,6 +81,7 @@ private:
     QPushButton* cmdDetails_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdHeatUp_ = nullptr;
+    QPushButton* cmdReport_ = nullptr;
     QPushButton* cmdPrev_ = nullptr;
     QPushButton* cmdVerz_ = nullptr;
     QPushButton* cmdNext_ = nullptr;

@@ -16,7 +16,9 @@
 #include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/help_request.h"
+#include "ui/common/locale_number.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/report_output.h"
 #include "ui/common/twips.h"
 #include "ui/design/design_window.h"
 #include "window_logic/heat_up_form.h"
@@ -119,6 +121,11 @@ void MainWindow::BuildMenu() {
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
     add(file, "mnuFSave", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { fileCommands_.Save(); });
     add(file, "mnuFSaveUnter", QStringLiteral("Speichern &unter..."), QKeySequence(), [this] { fileCommands_.SaveAs(); });
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    add(file, "mnuDatenblatt", QStringLiteral("Da&tenblatt..."), QKeySequence(),
+        [this] { SaveReportPdf(project_, session_, dialogs_, WholeProject()); });
+    add(file, "mnuDatenblattDrucken", QStringLiteral("Datenblatt d&rucken..."), QKeySequence(),
+        [this] { PrintReport(project_, session_, dialogs_, WholeProject()); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     add(file, "mnuExit", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { close(); });
 
@@ -132,6 +139,8 @@ void MainWindow::BuildMenu() {
         add(bar, row.menuName, QString::fromUtf8(row.menuCaption), QKeySequence(), [this, kind = row.kind] { ShowFromMenu(kind); });
     add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, session_, dialogs_, windows_, programDirectory_); });
 }
+
+report::ReportScope MainWindow::WholeProject() const { return {{}, programDirectory_, DecimalSeparator()}; }
 
 // The heat-up window opens on the slot of the design window, else the one chosen in the overview.
 void MainWindow::ShowFromMenu(WindowKind kind) {

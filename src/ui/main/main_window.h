@@ -6,6 +6,7 @@
 
 #include "model/maker_notice.h"
 #include "model/project.h"
+#include "report/report_commands.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/window_registry.h"
@@ -42,6 +43,7 @@ private:
     void BuildLabels();
     void BuildMenu();
     void ShowFromMenu(WindowKind kind);
+    report::ReportScope WholeProject() const;
     QLabel* AddLabel(const char* name, const QString& text, int left, int top);
     void OpenCommandLineProject(const QStringList& arguments);
 

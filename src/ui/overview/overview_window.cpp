@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "model/number_format.h"
+#include "ui/common/report_output.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/help_request.h"
 #include "ui/common/locale_number.h"
@@ -109,11 +110,18 @@ void OverviewWindow::BuildControls() {
     cmdCopy_ = Button(client(), "cmdCopy", QStringLiteral("&Kopieren WT"), 2880);
     cmdWahl_ = Button(client(), "cmdWahl", QStringLiteral("&Wahl WT"), 5280);
     cmdWahl_->setDefault(true);
+    cmdReport_ = Button(client(), "cmdDatenblatt", QStringLiteral("Da&tenblatt..."), 7500);
     cmdPrint_ = Button(client(), "cmdPrint", QStringLiteral("&Drucken..."), 9720);
     connect(cmdDelete_, &QPushButton::clicked, this, &OverviewWindow::Delete);
     connect(cmdCopy_, &QPushButton::clicked, this, &OverviewWindow::Copy);
     connect(cmdWahl_, &QPushButton::clicked, this, &OverviewWindow::Choose);
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { PrintWindowImage(*client(), dialogs_); });
+    // The marked heat exchanger's data sheet; the whole project's when none is marked.
+    connect(cmdReport_, &QPushButton::clicked, this, [this] {
+        const Int16 slot = SelectedSlot();
+        SaveReportPdf(project_, session_, dialogs_,
+                      {slot > 0 ? std::vector<Int16>{slot} : std::vector<Int16>{}, programDirectory_, DecimalSeparator()});
+    });
 
     lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(480, 7920, 10815, 255), QStringLiteral(" F1 = Hilfe"));
     PaintBackground(lblHlz_, Qt::white);
@@ -123,7 +131,8 @@ void OverviewWindow::BuildControls() {
     setTabOrder(txtObj_[1], cmdDelete_);
     setTabOrder(cmdDelete_, cmdCopy_);
     setTabOrder(cmdCopy_, cmdWahl_);
-    setTabOrder(cmdWahl_, cmdPrint_);
+    setTabOrder(cmdWahl_, cmdReport_);
+    setTabOrder(cmdReport_, cmdPrint_);
 }
 
 void OverviewWindow::FillOverview() {
@@ -200,7 +209,7 @@ void OverviewWindow::resizeEvent(QResizeEvent* event) {
     lstRaeume_->resize(lstRaeume_->width(), Px(height - 3690));
     txtObj_[0]->move(txtObj_[0]->x(), Px(height - 2400));
     txtObj_[1]->move(txtObj_[1]->x(), Px(height - 2160));
-    for (QPushButton* button : {cmdDelete_, cmdCopy_, cmdWahl_, cmdPrint_}) button->move(button->x(), Px(height - 1680));
+    for (QPushButton* button : {cmdDelete_, cmdCopy_, cmdWahl_, cmdReport_, cmdPrint_}) button->move(button->x(), Px(height - 1680));
     lblHlz_->move(lblHlz_->x(), Px(height - 1080));
 }
 

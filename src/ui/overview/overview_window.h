@@ -59,6 +59,7 @@ private:
     QPushButton* cmdCopy_ = nullptr;
     QPushButton* cmdWahl_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
+    QPushButton* cmdReport_ = nullptr;
     QLabel* lblHlz_ = nullptr;
 };
 

@@ -1,0 +1,7 @@
+#include "model/program_version.h"
+
+namespace kalu {
+
+const char* ProgramVersion() { return KALU_VERSION; }
+
+}  // namespace kalu
