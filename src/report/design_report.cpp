@@ -28,7 +28,11 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; }
+// A figure as a box shows it, without its padding; "-" for none.
+std::string OrDash(const std::string& text) {
+    std::string figure = Trimmed(text);
+    return figure.empty() ? "-" : figure;
+}
 
 // Figures the way the design window's details show them, without their padding; "-" without a
 // result.
@@ -70,7 +74,7 @@ ValueTable Inputs(const HeatExchanger& hx, const Project& project, const logic::
         InputRow(view, DesignInput::Par),
         InputRow(view, DesignInput::Dia),
         InputRow(view, DesignInput::De),
-        {"Wandstärke", DecimalText((double{hx.De} - hx.Dia) / 2, 2, separator), "mm"},
+        {"Wandstärke", Trimmed(FormatFixed(static_cast<Single>((double{hx.De} - hx.Dia) / 2), 8, 2, separator)), "mm"},
         {"Material", MaterialName(project, hx.Material), ""},
         {"lam", figures.Plain(hx.Lam), "W/mK"},
         {"k", figures.Plain(hx.K), "mm"},
@@ -189,8 +193,11 @@ void AddHeatUp(Section& section, Project& work, const ReportRequest& request, In
         section.blocks.emplace_back(Paragraph{view.message, Emphasis::Hint});
     } else {
         const calc::HeatUp& heatUp = form.heatUp();
-        section.blocks.emplace_back(ValueTable{{{"Start", DecimalText(heatUp.from, 1, separator), "°C"},
-                                                {"Ende", DecimalText(heatUp.to, 1, separator), "°C"},
+        const auto celsius = [separator](double value) {
+            return Trimmed(FormatFixed(static_cast<Single>(value), 8, 1, separator));
+        };
+        section.blocks.emplace_back(ValueTable{{{"Start", celsius(heatUp.from), "°C"},
+                                                {"Ende", celsius(heatUp.to), "°C"},
                                                 {bare(view.timeCaption), view.time, ""},
                                                 {bare(view.energyCaption), view.energy, ""},
                                                 {bare(view.meanDutyCaption), view.meanDuty, ""}},
