@@ -160,4 +160,9 @@ void CopyBatchToolInto(const TempDir& folder) {
         std::filesystem::copy_file(ExecutableDirectory() + "/" + name, folder.File(name));
 }
 
+std::string PdfText(const std::string& path) {
+    const ProgramRun run = RunProgram("/usr/bin/pdftotext", {"-layout", path, "-"});
+    return run.exitStatus == 0 ? run.out : std::string();
+}
+
 }  // namespace kalu::test

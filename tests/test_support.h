@@ -66,6 +66,10 @@ public:
     NeverBlocks& operator=(const NeverBlocks&) = delete;
 };
 
+// The text of a PDF file as poppler's pdftotext gives it, laid out as on the page, pages parted by
+// form feeds; empty when it could not be read.
+std::string PdfText(const std::string& path);
+
 // Copies kalu32-calc, its tables and the example project from the build into a folder anyone may
 // enter, so that it also runs with an ordinary user's rights.
 void CopyBatchToolInto(const TempDir& folder);

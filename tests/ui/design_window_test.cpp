@@ -96,6 +96,21 @@ private Q_SLOTS:
         End();
     }
 
+    // "Datenblatt..." documents the slot shown, and only it.
+    void datenblattHoldsTheShownSlot() {
+        project->slots[2] = project->slots[1];
+        project->slots[1].Tsbez = "Erster";
+        project->slots[2].Tsbez = "Zweiter";
+        Open(2);
+        dialogs->AnswerText(dir->File("wt"));
+        QTest::mouseClick(Button("cmdDatenblatt"), Qt::LeftButton);
+        QCOMPARE(dialogs->calls.size(), std::size_t{1});
+        QVERIFY(dialogs->calls[0].file.initialFile.ends_with("Datenblatt_WT2.pdf"));
+        const std::string text = test::PdfText(dir->File("wt.pdf"));
+        QVERIFY(text.find("WT 2: Zweiter") != std::string::npos);
+        QVERIFY(text.find("Erster") == std::string::npos);
+    }
+
     void openingShowsTheSlotAndItsCalculation() {
         Open(1);
         QCOMPARE(window->windowTitle(), QStringLiteral("KALU-32      Auslegung      Referenz"));

@@ -395,6 +395,26 @@ private Q_SLOTS:
         QTRY_VERIFY(!window->isVisible());
     }
 
+    // "Datenblatt..." writes the whole project's report where the user names it, "Datenblatt
+    // drucken..." prints it; neither changes the project.
+    void datenblattSavesOrPrintsTheWholeProject() {
+        StartWith({Example()});
+        const auto slotsBefore = project->slots;
+        dialogs->AnswerText(dir->File("blatt"));
+        Trigger("mnuDatenblatt");
+        QVERIFY(OnlyCall().file.initialFile.ends_with("/Beispiel_Datenblatt.pdf"));
+        const std::string saved = test::PdfText(dir->File("blatt.pdf"));
+        for (const char* part : {"Projekt Beispiel", "Übersicht", "WT 1: Trinkwasserspeicher", "WT 4: ", "Seite 1 von "})
+            QVERIFY2(saved.find(part) != std::string::npos, part);
+
+        dialogs->AnswerText(dir->File("gedruckt.pdf"));
+        Trigger("mnuDatenblattDrucken");
+        QCOMPARE(dialogs->calls.back().kind, test::AskedKind::Printer);
+        QVERIFY(test::PdfText(dir->File("gedruckt.pdf")).find("WT 4: ") != std::string::npos);
+        QVERIFY(project->slots == slotsBefore);
+        QCOMPARE(project->Modified, kFalse);
+    }
+
     void tableKeysAndHelpKey() {
         StartWith({});
         window->show();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/number_format.h"
+#include "test_support.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/twips.h"
 #include "ui/overview/overview_window.h"
@@ -80,6 +81,29 @@ private Q_SLOTS:
     void cleanup() {
         window = nullptr;
         End();
+    }
+
+    // "Datenblatt..." documents the marked heat exchanger; with none marked, the whole project.
+    void datenblattHoldsTheMarkedSlotOrTheProject() {
+        PutExample(3);
+        PutExample(5);
+        project->slots[5].Tsbez = "Pufferspeicher";
+        Open();
+        Select(0);
+        dialogs->AnswerText(Q(dir->File("markiert")));
+        Click("cmdDatenblatt");
+        QVERIFY(LastCall().file.initialFile.ends_with("/Speicher_Datenblatt_WT3.pdf"));
+        const std::string marked = test::PdfText(dir->File("markiert.pdf"));
+        QVERIFY(marked.find("WT 3: Trinkwasserspeicher 300 l") != std::string::npos);
+        QVERIFY(marked.find("Pufferspeicher") == std::string::npos);
+
+        FocusElsewhereAndReturn();
+        dialogs->AnswerText(Q(dir->File("alle")));
+        Click("cmdDatenblatt");
+        QVERIFY(LastCall().file.initialFile.ends_with("/Speicher_Datenblatt.pdf"));
+        const std::string all = test::PdfText(dir->File("alle.pdf"));
+        for (const char* part : {"Übersicht", "WT 3: Trinkwasserspeicher", "WT 5: Pufferspeicher"})
+            QVERIFY2(all.find(part) != std::string::npos, part);
     }
 
     void headingsStandAtTheirColumns() {
