@@ -381,6 +381,36 @@ TEST_F(EndToEnd, HeatUpFromTheDesignWindow) {
     Quit();
 }
 
+// The data sheet from the file menu and from the design window, through the real save dialog:
+// Enter takes the proposed file beside the project; a name typed without ".pdf" gets it.
+TEST_F(EndToEnd, DatenblattFromTheMenuAndTheDesignWindow) {
+    Start();
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    Keys("alt+d t");
+    ASSERT_FALSE(Focus("Datenblatt speichern").empty());
+    Shot("datenblatt-dialog");
+    Keys("Return");
+    Focus("^KALU-32      Projekt$");
+    const std::string whole = test::PdfText(dir.File("Projekt_Datenblatt.pdf"));
+    EXPECT_NE(whole.find("Projekt Projekt"), std::string::npos);
+    EXPECT_NE(whole.find("WT 4: "), std::string::npos);
+
+    Keys("alt+a");
+    ASSERT_FALSE(Focus("Auslegung").empty());
+    Keys("alt+t");
+    ASSERT_FALSE(Focus("Datenblatt speichern").empty());
+    Keys("ctrl+a");
+    Type(dir.File("eins"));
+    Keys("Return");
+    ASSERT_FALSE(Focus("Auslegung").empty());
+    Shot("datenblatt-auslegung");
+    const std::string one = test::PdfText(dir.File("eins.pdf"));
+    EXPECT_NE(one.find("WT 1: "), std::string::npos);
+    EXPECT_EQ(one.find("WT 2: "), std::string::npos);
+    Keys("Escape");
+    Quit();
+}
+
 // Abbrechen in the open dialog keeps the project. In the overview, whose list puts its focus frame
 // on the first line, that line is the one deleting asks about ("Nein" the default, Enter keeps it)
 // and the one copied.
