@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "calc/ncalc.h"
+#include "calc/design_warnings.h"
 #include "calc/plausibility.h"
+#include "model/project_file.h"
 #include "model/startup_files.h"
 #include "test_support.h"
 
@@ -127,6 +129,27 @@ TEST_F(SensibleDesigns, WarnOnlyOfVelocityAndPressureDropWhereTheyExceedTheirLim
                 }
     EXPECT_GT(designs, 1000) << uncalculated << " not calculated";
     EXPECT_GT(fast, 0);  // the table reaches the velocity limit
+}
+
+// The overview marks slots as the project file holds them. A file holds no property values, so a
+// slot read from it has no Pr1 until it is calculated: its marks must be those of its calculation.
+TEST(DesignWarningsOfASavedSlot, AreThoseOfItsCalculation) {
+    Project project;
+    const std::string bin = test::ExecutableDirectory();
+    ASSERT_FALSE(ReadPropertyTables(project, bin));
+    project.file.OpenPath = bin + "/Beispiel.dr";
+    ASSERT_FALSE(ReadProject(project));
+    int turbulent = 0;
+    for (Int16 n = 1; n <= kMaxSlot; ++n) {
+        const HeatExchanger read = project.slots[static_cast<std::size_t>(n)];
+        if (!IsInUse(read)) continue;
+        ASSERT_EQ(read.Pr1, 0) << "the file holds no Pr1";
+        Project calculated = project;
+        Ncalc(calculated, n);
+        turbulent += calculated.slots[static_cast<std::size_t>(n)].Re > 2320;
+        EXPECT_EQ(calc::DesignWarnings(read), calc::DesignWarnings(calculated.slots[static_cast<std::size_t>(n)])) << "WT " << n;
+    }
+    EXPECT_GE(turbulent, 3);
 }
 
 }  // namespace

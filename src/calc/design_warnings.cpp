@@ -27,7 +27,11 @@ inline constexpr double kThickestWall = 10;           // mm
 // surface is then usually given in the wrong unit or meant for several parallel tubes.
 inline constexpr double kLongestTube = 100;  // m
 
-bool Turbulent(const HeatExchanger& hx) { return hx.Re > kCriticalReynolds; }
+// A slot read from a file has no Pr1 (files hold no property values) until it is calculated; the
+// rules that choose or judge by Pr1 wait for that rather than take 0 for it.
+bool PrandtlKnown(const HeatExchanger& hx) { return hx.Pr1 > 0; }
+
+bool Turbulent(const HeatExchanger& hx) { return hx.Re > kCriticalReynolds && PrandtlKnown(hx); }
 
 // The Reynolds range of the form of Gnielinski's equation that the calculation uses above the
 // laminar limit, chosen by Pr1 as GnielinskiNusselt chooses it.
