@@ -28,6 +28,26 @@ QByteArray XmpMetadata(const Document& document) {
                              "<?xpacket end='w'?>");
 }
 
+// Qt 6.4 writes no author into the PDF's information dictionary, only the title, the creator and
+// itself as producer. The producer entry becomes the author: the same number of bytes, blanks
+// making up the rest, so that every offset in the file's cross-reference table stays right. A file
+// that does not look as expected stays as it is.
+void PutAuthor(QByteArray& pdf, const std::string& author) {
+    const QByteArray key = QByteArrayLiteral("\n/Producer (");
+    const qsizetype start = pdf.indexOf(key);
+    const qsizetype end = start < 0 ? -1 : pdf.indexOf(QByteArrayLiteral(")\n"), start + key.size());
+    if (start < 0 || start > 1024 || end < 0) return;
+    QByteArray entry = QByteArrayLiteral("\n/Author (\xfe\xff");
+    for (const char16_t unit : QString::fromUtf8(author.c_str()).toStdU16String()) {
+        if (unit == u'(' || unit == u')' || unit == u'\\') return;
+        entry.append(static_cast<char>(unit >> 8)).append(static_cast<char>(unit & 0xFF));
+    }
+    entry.append(')');
+    const qsizetype length = end + 1 - start;
+    if (entry.size() > length) return;
+    pdf.replace(start, length, entry + QByteArray(length - entry.size(), ' '));
+}
+
 // Qt paints text only within an application. The batch tool has none: it gets one for the call,
 // on the offscreen platform, which needs no display and finds the fonts through fontconfig.
 class GuiForTheCall {
@@ -62,7 +82,8 @@ std::string ReportPdfBytes(const Document& document) {
         writer.setDocumentXmpMetadata(XmpMetadata(document));
         PaintReport(document, writer);
     }
-    const QByteArray& bytes = buffer.data();
+    QByteArray bytes = buffer.data();
+    PutAuthor(bytes, document.author);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

@@ -72,6 +72,7 @@ TEST_F(ReportPdf, EveryFigureIsTextTheFontsAreEmbeddedAndTheChartIsVector) {
 
     const test::ProgramRun info = test::RunProgram(Tool("pdfinfo"), {pdf});
     EXPECT_NE(info.out.find("Title:           Anlage\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Author:          KALU-32\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Creator:         KALU-32\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("pts (A4)"), std::string::npos) << info.out;
     std::smatch pages;
