@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +30,16 @@ test::ProgramRun BatchTool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", JoinPath(test::ExecutableDirectory(), "kalu32-calc")});
     return test::RunProgram(Tool("env"), arguments);
 }
+
+// The text with each run of blanks made one: the columns of a page's layout read as words.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+bool Has(const std::string& text, const std::string& part) { return Squeezed(text).find(part) != std::string::npos; }
 
 std::set<std::string> Listing(const fs::path& folder) {
     std::set<std::string> names;
@@ -75,16 +84,18 @@ TEST_F(ReportPdf, EveryFigureIsTextTheFontsAreEmbeddedAndTheChartIsVector) {
     EXPECT_NE(info.out.find("Author:          KALU-32\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Creator:         KALU-32\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("pts (A4)"), std::string::npos) << info.out;
-    std::smatch pages;
-    ASSERT_TRUE(std::regex_search(info.out, pages, std::regex("Pages: +([0-9]+)")));
+    const auto pagesAt = Squeezed(info.out).find("Pages: ");
+    ASSERT_NE(pagesAt, std::string::npos);
+    const std::string pages = std::to_string(std::atoi(Squeezed(info.out).c_str() + pagesAt + 7));
 
     // The figures the batch tool's JSON gives, as the design window rounds them.
     const test::ProgramRun json = BatchTool({file(), "--json"});
     ASSERT_EQ(json.exitStatus, 0);
     const test::ProgramRun text = test::RunProgram(Tool("pdftotext"), {"-layout", pdf, "-"});
     ASSERT_EQ(text.exitStatus, 0);
-    EXPECT_NE(text.out.find("Seite 1 von " + pages[1].str()), std::string::npos);
-    EXPECT_NE(text.out.find("Seite " + pages[1].str() + " von " + pages[1].str()), std::string::npos);
+    EXPECT_EQ(pages, "101") << "one project page and two for each heat exchanger";
+    EXPECT_TRUE(Has(text.out, "Seite 1 von " + pages));
+    EXPECT_TRUE(Has(text.out, "Seite " + pages + " von " + pages));
 
     // Page by page: each slot's first page has its designation, Ae,tot and Phi.
     std::vector<std::string> pageTexts;
@@ -102,20 +113,20 @@ TEST_F(ReportPdf, EveryFigureIsTextTheFontsAreEmbeddedAndTheChartIsVector) {
         ASSERT_NE(page, pageTexts.end());
         EXPECT_NE(pageTexts[0].find("Anlage Teil " + std::to_string(n)), std::string::npos) << "the overview lists it";
         const HeatExchanger& hx = project.slots[static_cast<std::size_t>(n)];
-        EXPECT_TRUE(std::regex_search(*page, std::regex("Ae,tot +" + PlainText(hx.Aetot, ',') + " m2")));
+        EXPECT_TRUE(Has(*page, "Ae,tot " + PlainText(hx.Aetot, ',') + " m2"));
         Ncalc(calculated, n);
         const std::string phi = DecimalText(double{calculated.slots[static_cast<std::size_t>(n)].Phi} / 1000, 1, ',');
-        EXPECT_TRUE(std::regex_search(*page, std::regex("Phi +" + phi + " kW"))) << phi << "\n" << *page;
+        EXPECT_TRUE(Has(*page, "Phi " + phi + " kW")) << phi << "\n" << *page;
         EXPECT_NE(json.out.find("\"Tsbez\": \"Anlage Teil " + std::to_string(n) + "\""), std::string::npos);
     }
     EXPECT_NE(text.out.find("L > 100 m je Rohr: Rohrlänge je parallelem Rohr über 100 m. Quelle:"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(pageTexts[0], std::regex("49 +! +Anlage Teil 49"))) << pageTexts[0];
+    EXPECT_TRUE(Has(pageTexts[0], "49 ! Anlage Teil 49")) << pageTexts[0];
 
     const test::ProgramRun fonts = test::RunProgram(Tool("pdffonts"), {pdf});
     ASSERT_EQ(fonts.exitStatus, 0);
     for (const char* font : {"LiberationSans ", "LiberationSans-Bold ", "LiberationMono "})
         EXPECT_NE(fonts.out.find(font), std::string::npos) << fonts.out;
-    EXPECT_FALSE(std::regex_search(fonts.out, std::regex("Identity-H +no "))) << "every font embedded:\n" << fonts.out;
+    EXPECT_FALSE(Has(fonts.out, "Identity-H no ")) << "every font embedded:\n" << fonts.out;
 
     const test::ProgramRun images = test::RunProgram(Tool("pdfimages"), {"-list", pdf});
     ASSERT_EQ(images.exitStatus, 0);
@@ -130,7 +141,7 @@ TEST_F(ReportPdf, OneSlotAlone) {
     EXPECT_NE(text.find("WT 2: Anlage Teil 2"), std::string::npos);
     EXPECT_EQ(text.find("WT 1: "), std::string::npos);
     EXPECT_EQ(text.find("Übersicht"), std::string::npos) << "no project page";
-    EXPECT_TRUE(std::regex_search(text, std::regex("Start +20,0 °C")));
+    EXPECT_TRUE(Has(text, "Start 20,0 °C"));
 }
 
 TEST_F(ReportPdf, WrongRequestsExit2AndAFailedSaveLeavesNothing) {
