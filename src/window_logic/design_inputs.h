@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "model/project.h"
 #include "window_logic/enum_table.h"
@@ -102,6 +103,13 @@ constexpr const DesignInputRow& RowOf(DesignInput input) { return kDesignInputs[
 
 static_assert(RowsInEnumOrder<&DesignInputRow::input>(kDesignInputs),
               "kDesignInputs holds one row per DesignInput, in the enum's order");
+
+// What a screen reader speaks for an input: its name and unit, "T1,in [°C]", "Fluid 1".
+inline std::string SpokenName(const DesignInputRow& row) {
+    std::string name = row.name;
+    if (*row.unit) name += std::string(" [") + row.unit + "]";
+    return name;
+}
 
 // The lists among the inputs; the others are text boxes.
 constexpr bool IsList(DesignInput input) {

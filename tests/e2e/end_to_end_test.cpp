@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -407,6 +409,60 @@ TEST_F(EndToEnd, DatenblattFromTheMenuAndTheDesignWindow) {
     const std::string one = test::PdfText(dir.File("eins.pdf"));
     EXPECT_NE(one.find("WT 1: "), std::string::npos);
     EXPECT_EQ(one.find("WT 2: "), std::string::npos);
+    Keys("Escape");
+    Quit();
+}
+
+// On a 1366 x 768 laptop with a panel at the top (on-desktop with KALU_DESKTOP_SCREEN and
+// KALU_DESKTOP_PANEL): every window opens wholly within the free area, the design window shrunk to
+// it with its content scrolling, and its last button is reached with the keyboard.
+TEST_F(EndToEnd, SmallScreenShowsEveryWindowWhole) {
+    const char* panel = std::getenv("KALU_DESKTOP_PANEL");
+    if (!panel) GTEST_SKIP() << "for a small screen with a panel";
+    std::istringstream screen(Shell("xdotool getdisplaygeometry"));
+    int screenWidth = 0, screenHeight = 0;
+    screen >> screenWidth >> screenHeight;
+    const int top = std::atoi(panel);
+    // xdotool gives the client area; the title bar lies above it, within the free area too.
+    const auto expectOnScreen = [&](const std::string& id, const char* name) {
+        std::map<std::string, int> g;
+        std::istringstream lines(Shell("xdotool getwindowgeometry --shell " + id));
+        for (std::string line; std::getline(lines, line);)
+            if (const auto eq = line.find('='); eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+        EXPECT_GE(g["X"], 0) << name;
+        EXPECT_GT(g["Y"], top) << name;
+        EXPECT_LE(g["X"] + g["WIDTH"], screenWidth) << name;
+        EXPECT_LE(g["Y"] + g["HEIGHT"], screenHeight) << name;
+        Shot(std::string("klein-") + name);
+    };
+    Start();
+    expectOnScreen(Focus("^KALU-32      Projekt$"), "hauptfenster");
+    Keys("alt+u");
+    expectOnScreen(Focus("Uebersicht"), "uebersicht");
+    Keys("Escape");
+    Focus("^KALU-32      Projekt$");
+    Keys("alt+k");
+    expectOnScreen(Focus("Konfigurieren"), "konfigurieren");
+    Keys("Escape");
+    Focus("^KALU-32      Projekt$");
+    Keys("alt+a");
+    const std::string design = Focus("Auslegung");
+    expectOnScreen(design, "auslegung");
+    // From the designation box back to "Drucken...", the lowest button: past >, ^ and <.
+    Keys("shift+Tab shift+Tab shift+Tab shift+Tab");
+    Shot("klein-auslegung-drucken");
+    Keys("space");
+    ASSERT_FALSE(Focus("Drucken").empty()) << "the last button takes the keyboard";
+    Keys("Escape");
+    Focus("Auslegung");
+    Keys("alt+f");
+    expectOnScreen(Focus("Aufheizung      Projekt$"), "aufheizung");
+    Keys("Escape");
+    Focus("Auslegung");
+    Keys("F1");
+    expectOnScreen(Focus("Hilfe"), "hilfe");
+    Keys("Escape");
+    Focus("Auslegung");
     Keys("Escape");
     Quit();
 }

@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/common/activation_history.h"
 #include "ui/common/key_preview.h"
 #include "ui/common/twips.h"
 #include "ui/common/user_actions.h"
+#include "window_logic/screen_fit.h"
 
 namespace kalu::ui {
 
@@ -18,8 +23,15 @@ namespace {
 inline constexpr int kOffWindowLeft = -2000;
 }
 
-KaluWindow::KaluWindow(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
-    setCentralWidget(client_);
+KaluWindow::KaluWindow(QWidget* parent)
+    : QMainWindow(parent), client_(new QWidget), scrollArea_(new QScrollArea(this)) {
+    scrollArea_->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);  // not a stop of its own in the tab order
+    scrollArea_->setMinimumSize(1, 1);         // the window may be made as small as before
+    scrollArea_->setWidget(client_);
+    setCentralWidget(scrollArea_);
     cancelButton_ = new QPushButton(QStringLiteral("Exit"), client_);
     cancelButton_->setObjectName(QStringLiteral("cmdExit"));
     cancelButton_->setGeometry(TwipsRect(kOffWindowLeft, 0, 375, 375));
@@ -44,7 +56,46 @@ KaluWindow::~KaluWindow() = default;
 
 void KaluWindow::SetClientSizeTwips(int width, int height) {
     client_->setFixedSize(TwipsSize(width, height));
-    adjustSize();
+    const QWidget* menu = menuWidget();
+    designedSize_ = client_->size() + QSize(0, menu ? menu->sizeHint().height() : 0);
+    setFixedSize(designedSize_);
+}
+
+namespace {
+
+// The frame is known only once the window manager framed the window; before, one as openbox and
+// GNOME draw it is assumed. The offscreen platform and Wayland clients get none from us.
+QMargins FrameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle && !handle->frameMargins().isNull()) return handle->frameMargins();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) return {4, 30, 4, 4};
+    return {};
+}
+
+}  // namespace
+
+void KaluWindow::FitIntoScreen() {
+    const bool placed = testAttribute(Qt::WA_Moved);
+    // A remembered place on a screen that is no longer there counts as none of its own.
+    QScreen* screen = placed ? QGuiApplication::screenAt(geometry().center()) : this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameOf(*this);
+    const QSize wanted = designedSize_.isEmpty() ? size() : designedSize_;
+    // pos() and move() name the frame's corner.
+    const logic::ScreenRect designed{x() + frame.left(), y() + frame.top(), wanted.width(), wanted.height()};
+    const logic::WindowFit fit = logic::FitIntoArea(designed, {frame.left(), frame.top(), frame.right(), frame.bottom()},
+                                                    {area.x(), area.y(), area.width(), area.height()}, placed);
+    if (fit.shrunk) {
+        setMinimumSize(0, 0);
+        if (!designedSize_.isEmpty()) setMaximumSize(designedSize_);
+        resize(fit.window.width, fit.window.height);
+    } else if (!designedSize_.isEmpty()) {
+        setFixedSize(designedSize_);
+    }
+    if (placed && (fit.window.left != designed.left || fit.window.top != designed.top))
+        move(fit.window.left - frame.left(), fit.window.top - frame.top());
 }
 
 void KaluWindow::DetachControls() {
@@ -75,6 +126,8 @@ bool KaluWindow::IsSwitchFromAnotherWindow() const {
 
 bool KaluWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
+    // The show event comes before the window is mapped: what is set here is where it opens.
+    if (event->type() == QEvent::Show) FitIntoScreen();
     if (event->type() == QEvent::WindowActivate && IsSwitchFromAnotherWindow()) Activated();
     return handled;
 }

@@ -4,12 +4,14 @@
 
 class QKeyEvent;
 class QPushButton;
+class QScrollArea;
 
 namespace kalu::ui {
 
 // What every window of the program shares: a client area laid out in twips, a hidden cancel
-// button (Esc closes the window), a key preview that sees keys before the controls, and a
-// refresh each time the window becomes the active one.
+// button (Esc closes the window), a key preview that sees keys before the controls, a refresh
+// each time the window becomes the active one, and a place on its screen: a window larger than
+// the screen's free area opens smaller, its client area scrolling.
 class KaluWindow : public QMainWindow {
     Q_OBJECT
 
@@ -22,6 +24,8 @@ public:
 
     // The area that controls are placed on, in twips through Px().
     QWidget* client() const { return client_; }
+    // What holds the client area; its scroll bars show only where the window had to shrink.
+    QScrollArea* scrollArea() const { return scrollArea_; }
 
     // Outer sizes in twips as the windows were designed: the client area plus a frame of 120
     // twips across and 585 down. The rules that lay out a resizable window are stated for these
@@ -47,14 +51,28 @@ protected:
     // program (or at its first showing).
     virtual void Activated() {}
 
+public:
+    // A file command (Strg+S, Strg+O, Strg+N) is about to run while this window is active: what
+    // the user typed or chose and no leaving has taken yet is taken now, as if the window had
+    // lost the focus.
+    virtual void TakePendingInput() {}
+
+protected:
+
     bool event(QEvent* event) override;
 
 private:
+    // Before the window is first shown, or shown again: its size and its position (when the
+    // program gives one) fitted into the free area of its screen.
+    void FitIntoScreen();
+
     friend class KeyPreview;
     bool IsSwitchFromAnotherWindow() const;
 
     QWidget* client_;
+    QScrollArea* scrollArea_;
     QPushButton* cancelButton_;
+    QSize designedSize_;  // of a window of fixed size; empty for the others
 };
 
 }  // namespace kalu::ui

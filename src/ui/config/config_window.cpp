@@ -39,6 +39,7 @@ ConfigWindow::ConfigWindow(Project& project, Session& session, Dialogs& dialogs,
 
     txtPathDruvex_ = new QLineEdit(Q(project_.DataPath), client());
     txtPathDruvex_->setObjectName(QStringLiteral("txtPathDruvex"));
+    caption->setBuddy(txtPathDruvex_);
     txtPathDruvex_->setGeometry(TwipsRect(2040, 1080, 9615, 285));
     txtPathDruvex_->installEventFilter(this);
     connect(txtPathDruvex_, &QLineEdit::textChanged, this, [this](const QString& text) { project_.DataPath = U(text); });

@@ -82,6 +82,12 @@ QLabel* Result(QWidget* parent, const char* name, int left, int top, int width, 
     return label;
 }
 
+// A result box as a screen reader names it: its caption; the description says it is calculated.
+void DescribeResult(QLabel* label, const QString& caption) {
+    label->setAccessibleName(caption);
+    label->setAccessibleDescription(QStringLiteral("Ergebnis der Berechnung"));
+}
+
 QLabel* Details(QWidget* parent, const char* name, int left, int top, int width, int height) {
     QLabel* label = PlacedLabel(parent, name, TwipsRect(left, top, width, height));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -141,6 +147,9 @@ void DesignWindow::BuildDecoration() {
 
     errorLine_ = PlacedLabel(client(), "lblMeld", TwipsRect(480, 10080, 5295, 480));
     hintLine_ = PlacedLabel(client(), "lblMelo", TwipsRect(5760, 10080, 5655, 480));
+    errorLine_->setAccessibleDescription(QStringLiteral("Fehlermeldung"));
+    hintLine_->setAccessibleDescription(QStringLiteral("Hinweis"));
+    helpLine_->setAccessibleDescription(QStringLiteral("Hilfezeile"));
     for (QLabel* line : {errorLine_, hintLine_}) {
         PaintBackground(line, DesignBackground());
         line->setFont(WindowFont());
@@ -155,6 +164,7 @@ void DesignWindow::BuildControls() {
         inputs_[static_cast<std::size_t>(row.input)] =
             logic::IsList(row.input) ? static_cast<QWidget*>(List(client(), row.objectName, left, top, width))
                                      : Box(client(), row.objectName, left, top, width, FontOf(row.look));
+        inputs_[static_cast<std::size_t>(row.input)]->setAccessibleName(Q(logic::SpokenName(row)));
     }
 
     cmdDetails_ = Button(client(), "cmdDetails", QStringLiteral("Details"), 480, 9720, 1815);
@@ -168,6 +178,8 @@ void DesignWindow::BuildControls() {
     cmdPrev_->setToolTip(QStringLiteral("Vorheriger Wärmeübertrager"));
     cmdVerz_->setToolTip(QStringLiteral("Übersicht aller Wärmeübertrager"));
     cmdNext_->setToolTip(QStringLiteral("Nächster Wärmeübertrager"));
+    // The three signs say nothing to a screen reader: their tips name them.
+    for (QPushButton* sign : {cmdPrev_, cmdVerz_, cmdNext_}) sign->setAccessibleName(sign->toolTip());
 
     // The inputs in the table's order, then the buttons.
     std::vector<QWidget*> order(inputs_.begin(), inputs_.end());
@@ -185,6 +197,7 @@ void DesignWindow::BuildResultLabels() {
     for (const ResultPlace& place : kResultPlaces) {
         Caption(client(), QString::fromUtf8(place.caption), place.captionLeft, place.at.top);
         QLabel* label = Result(client(), place.objectName, place.at.left, place.at.top, place.at.width, place.height, place.bold);
+        DescribeResult(label, QString::fromUtf8(place.caption));
         results_.push_back({label, place.text});
     }
     // The velocity shows a point until the first redraw.
@@ -193,10 +206,14 @@ void DesignWindow::BuildResultLabels() {
     heatingRateCaption_ = Caption(client(), QStringLiteral("dT' [K/min]"), 9600, 9240);
     heatingRateCaption_->setObjectName(QStringLiteral("lbDt"));
     heatingRate_ = Result(client(), "lblDt", 10560, 9240, 855, 285);
+    DescribeResult(heatingRate_, heatingRateCaption_->text());
 
     lblCtr1_ = Details(client(), "lblCtr1", 480, 4560, 2055, 3375);
     lblCtr2_ = Details(client(), "lblCtr2", 9600, 4560, 2055, 3015);
     lblVrtot_ = Details(client(), "lblVrtot", 9600, 2640, 2055, 885);
+    DescribeResult(lblCtr1_, QStringLiteral("Details Fluid 1"));
+    DescribeResult(lblCtr2_, QStringLiteral("Details Fluid 2"));
+    DescribeResult(lblVrtot_, QStringLiteral("Details Rohr"));
     lblPdyn_ = PlacedLabel(client(), "lblPdyn", TwipsRect(5040, 8520, 4335, 255));
     lblPdyn_->setFont(WindowFont());
 }

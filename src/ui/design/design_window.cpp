@@ -147,6 +147,13 @@ void DesignWindow::Left(DesignInput input, Qt::FocusReason reason) {
     ShowView();
 }
 
+void DesignWindow::TakePendingInput() {
+    if (const auto input = InputOf(focusWidget())) {
+        form_.LeaveWindow(*input, ListPosition(*input));
+        ShowView();
+    }
+}
+
 void DesignWindow::Navigate(int step) {
     form_.Navigate(step);
     BoxOf(DesignInput::Tsbez)->setFocus(Qt::OtherFocusReason);

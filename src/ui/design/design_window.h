@@ -38,6 +38,11 @@ public:
 protected:
     bool PreviewKey(QKeyEvent* event) override;
     void Activated() override;
+
+public:
+    void TakePendingInput() override;
+
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -118,7 +118,10 @@ void HeatUpWindow::BuildControls() {
     lblTime_ = Label(QString(), client(), "lblTime");
     lblEnergy_ = Label(QString(), client(), "lblEnergy");
     lblMean_ = Label(QString(), client(), "lblMean");
-    for (QLabel* result : {lblTime_, lblEnergy_, lblMean_}) result->setFont(TextFont(true));
+    for (QLabel* result : {lblTime_, lblEnergy_, lblMean_}) {
+        result->setFont(TextFont(true));
+        result->setAccessibleDescription(QStringLiteral("Ergebnis der Berechnung"));
+    }
     QLabel* fromLabel = Label(QStringLiteral("&Start [°C]"), client());
     fromLabel->setBuddy(txtFrom_);
     QLabel* toLabel = Label(QStringLiteral("&Ende [°C]"), client());
@@ -144,6 +147,7 @@ void HeatUpWindow::BuildControls() {
 
     lblMessage_ = Label(QString(), client(), "lblMessage");
     lblMessage_->setWordWrap(true);
+    lblMessage_->setAccessibleDescription(QStringLiteral("Meldung"));
     outer->addWidget(lblMessage_);
 
     BuildChart();
@@ -163,13 +167,17 @@ void HeatUpWindow::BuildControls() {
     cmdTake_ = Button(QStringLiteral("&Übernehmen"), seekBox, "cmdTake");
     lblSeek_ = Label(QString(), seekBox, "lblSeek");
     lblSeek_->setWordWrap(true);
-    seek->addWidget(Label(QStringLiteral("Ergebnis"), seekBox), 0, 0);
+    QLabel* resultLabel = Label(QStringLiteral("Ergebnis"), seekBox);
+    resultLabel->setBuddy(cboResult_);
+    seek->addWidget(resultLabel, 0, 0);
     seek->addWidget(cboResult_, 0, 1);
     QLabel* targetLabel = Label(QStringLiteral("&Zielwert"), seekBox);
     targetLabel->setBuddy(txtTarget_);
     seek->addWidget(targetLabel, 0, 2);
     seek->addWidget(txtTarget_, 0, 3);
-    seek->addWidget(Label(QStringLiteral("ändern"), seekBox), 0, 4);
+    QLabel* inputLabel = Label(QStringLiteral("ändern"), seekBox);
+    inputLabel->setBuddy(cboInput_);
+    seek->addWidget(inputLabel, 0, 4);
     seek->addWidget(cboInput_, 0, 5);
     seek->addWidget(cmdSeek_, 0, 6);
     seek->addWidget(cmdTake_, 0, 7);
@@ -268,7 +276,10 @@ void HeatUpWindow::BuildChart() {
     chartView_ = new QChartView(chart_, client());
     chartView_->setObjectName(QStringLiteral("chartHeatUp"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(560, 300);
+    // The chart shrinks with the window, down to what a small screen leaves it.
+    chartView_->setMinimumSize(400, 180);
+    chartView_->setAccessibleName(QStringLiteral("Aufheizkurve"));
+    chartView_->setAccessibleDescription(QStringLiteral("Speichertemperatur und Leistung der Heizfläche über der Zeit"));
 }
 
 bool HeatUpWindow::PreviewKey(QKeyEvent* event) {
@@ -299,6 +310,9 @@ void HeatUpWindow::ShowView() {
     lbTime_->setText(Q(view.timeCaption));
     lbEnergy_->setText(Q(view.energyCaption));
     lbMean_->setText(Q(view.meanDutyCaption));
+    // Each result box is named by its caption, which names the direction.
+    for (auto [caption, result] : {std::pair{lbTime_, lblTime_}, std::pair{lbEnergy_, lblEnergy_}, std::pair{lbMean_, lblMean_}})
+        result->setAccessibleName(caption->text().chopped(1));
     lblTime_->setText(Q(view.time.empty() ? "-" : view.time));
     lblEnergy_->setText(Q(view.energy.empty() ? "-" : view.energy));
     lblMean_->setText(Q(view.meanDuty.empty() ? "-" : view.meanDuty));

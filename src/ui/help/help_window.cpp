@@ -47,6 +47,7 @@ HelpWindow::HelpWindow(Project& project, Session& session, Dialogs& dialogs) : p
     PaintBackground(client(), Qt::white);
 
     txtHlp_ = new QPlainTextEdit(client());
+    txtHlp_->setAccessibleName(QStringLiteral("Hilfetext"));
     txtHlp_->setObjectName(QStringLiteral("txtHlp"));
     txtHlp_->setGeometry(TwipsRect(120, 0, 10200, 8175));
     txtHlp_->setReadOnly(true);
@@ -57,6 +58,7 @@ HelpWindow::HelpWindow(Project& project, Session& session, Dialogs& dialogs) : p
 
     cmdZoom_ = new QPushButton(QStringLiteral("+"), client());
     cmdZoom_->setObjectName(QStringLiteral("cmdZoom"));
+    cmdZoom_->setAccessibleName(QStringLiteral("Schrift vergrößern"));
     cmdZoom_->setGeometry(TwipsRect(4200, kButtonTop, 735, 315));
     cmdZoom_->setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(cmdZoom_, &QPushButton::clicked, this, &HelpWindow::Zoom);

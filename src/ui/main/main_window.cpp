@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -115,11 +116,22 @@ void MainWindow::BuildMenu() {
         menu->addAction(action);
         return action;
     };
-    add(file, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { fileCommands_.New(); });
-    add(file, "mnuFOpenKalu", QStringLiteral("&Oeffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-        [this] { fileCommands_.Open(); });
+    // Strg+N, Strg+O and Strg+S work in every window of the program; the active one hands over
+    // what the user typed there first.
+    const auto everywhere = [](QAction* action) { action->setShortcutContext(Qt::ApplicationShortcut); };
+    everywhere(add(file, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+        TakePendingInputOfActiveWindow();
+        fileCommands_.New();
+    }));
+    everywhere(add(file, "mnuFOpenKalu", QStringLiteral("&Oeffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+        TakePendingInputOfActiveWindow();
+        fileCommands_.Open();
+    }));
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    add(file, "mnuFSave", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { fileCommands_.Save(); });
+    everywhere(add(file, "mnuFSave", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        TakePendingInputOfActiveWindow();
+        fileCommands_.Save();
+    }));
     add(file, "mnuFSaveUnter", QStringLiteral("Speichern &unter..."), QKeySequence(), [this] { fileCommands_.SaveAs(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     add(file, "mnuDatenblatt", QStringLiteral("Da&tenblatt..."), QKeySequence(),
@@ -138,6 +150,10 @@ void MainWindow::BuildMenu() {
     for (const logic::WindowRow& row : shownFromTheMenu)
         add(bar, row.menuName, QString::fromUtf8(row.menuCaption), QKeySequence(), [this, kind = row.kind] { ShowFromMenu(kind); });
     add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, session_, dialogs_, windows_, programDirectory_); });
+}
+
+void MainWindow::TakePendingInputOfActiveWindow() {
+    if (auto* active = qobject_cast<KaluWindow*>(QApplication::activeWindow())) active->TakePendingInput();
 }
 
 report::ReportScope MainWindow::WholeProject() const { return {{}, programDirectory_, DecimalSeparator()}; }

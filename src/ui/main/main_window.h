@@ -44,6 +44,7 @@ private:
     void BuildMenu();
     void ShowFromMenu(WindowKind kind);
     report::ReportScope WholeProject() const;
+    static void TakePendingInputOfActiveWindow();
     QLabel* AddLabel(const char* name, const QString& text, int left, int top);
     void OpenCommandLineProject(const QStringList& arguments);
 

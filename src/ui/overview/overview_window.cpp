@@ -80,6 +80,7 @@ void OverviewWindow::BuildControls() {
     txtTabko2_ = HeadingLine(client(), "txtTabko2", 960);
 
     lstRaeume_ = new QListWidget(client());
+    lstRaeume_->setAccessibleName(QStringLiteral("Wärmeübertrager"));
     lstRaeume_->setObjectName(QStringLiteral("lstRaeume"));
     lstRaeume_->setGeometry(TwipsRect(120, 1200, 11535, 5310));
     lstRaeume_->setFont(FixedPitch());
@@ -96,6 +97,7 @@ void OverviewWindow::BuildControls() {
     for (std::size_t i = 0; i < txtObj_.size(); ++i) {
         auto* box = new QLineEdit(client());
         box->setObjectName(QStringLiteral("txtObj%1").arg(kRemarkLines[i]));
+        box->setAccessibleName(QStringLiteral("Bemerkung %1").arg(i + 1));
         box->setGeometry(TwipsRect(480, remarkTops[i], 10815, 285));
         box->setFont(FixedPitch());
         box->installEventFilter(this);
