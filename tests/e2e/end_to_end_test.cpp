@@ -423,12 +423,19 @@ TEST_F(EndToEnd, SmallScreenShowsEveryWindowWhole) {
     int screenWidth = 0, screenHeight = 0;
     screen >> screenWidth >> screenHeight;
     const int top = std::atoi(panel);
-    // xdotool gives the client area; the title bar lies above it, within the free area too.
+    // xwininfo gives the window without its frame (xdotool's place is off by the title bar); the
+    // title bar lies above it, within the free area too.
     const auto expectOnScreen = [&](const std::string& id, const char* name) {
         std::map<std::string, int> g;
-        std::istringstream lines(Shell("xdotool getwindowgeometry --shell " + id));
-        for (std::string line; std::getline(lines, line);)
-            if (const auto eq = line.find('='); eq != std::string::npos) g[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+        std::istringstream lines(Shell("xwininfo -id " + id));
+        for (std::string line; std::getline(lines, line);) {
+            const auto colon = line.find(':');
+            if (colon == std::string::npos) continue;
+            const std::string key = line.substr(line.find_first_not_of(' '), colon - line.find_first_not_of(' '));
+            const std::map<std::string, std::string> keys = {
+                {"Absolute upper-left X", "X"}, {"Absolute upper-left Y", "Y"}, {"Width", "WIDTH"}, {"Height", "HEIGHT"}};
+            if (keys.count(key)) g[keys.at(key)] = std::atoi(line.c_str() + colon + 1);
+        }
         EXPECT_GE(g["X"], 0) << name;
         EXPECT_GT(g["Y"], top) << name;
         EXPECT_LE(g["X"] + g["WIDTH"], screenWidth) << name;
@@ -459,10 +466,10 @@ TEST_F(EndToEnd, SmallScreenShowsEveryWindowWhole) {
     expectOnScreen(Focus("Aufheizung      Projekt$"), "aufheizung");
     Keys("Escape");
     Focus("Auslegung");
+    Keys("Escape");
+    Focus("^KALU-32      Projekt$");
     Keys("F1");
     expectOnScreen(Focus("Hilfe"), "hilfe");
-    Keys("Escape");
-    Focus("Auslegung");
     Keys("Escape");
     Quit();
 }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 
@@ -56,9 +57,14 @@ KaluWindow::~KaluWindow() = default;
 
 void KaluWindow::SetClientSizeTwips(int width, int height) {
     client_->setFixedSize(TwipsSize(width, height));
+    fixedSize_ = true;
+    setFixedSize(DesignedSize());
+}
+
+// A window of fixed size: its client area and the menu bar above it, which may come after the size.
+QSize KaluWindow::DesignedSize() const {
     const QWidget* menu = menuWidget();
-    designedSize_ = client_->size() + QSize(0, menu ? menu->sizeHint().height() : 0);
-    setFixedSize(designedSize_);
+    return client_->minimumSize() + QSize(0, menu ? menu->sizeHint().height() : 0);
 }
 
 namespace {
@@ -82,20 +88,30 @@ void KaluWindow::FitIntoScreen() {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = FrameOf(*this);
-    const QSize wanted = designedSize_.isEmpty() ? size() : designedSize_;
-    // pos() and move() name the frame's corner.
-    const logic::ScreenRect designed{x() + frame.left(), y() + frame.top(), wanted.width(), wanted.height()};
+    const QSize wanted = fixedSize_ ? DesignedSize() : size();
+    // move() places the frame's corner as far as Qt knows the frame (not at all before the window
+    // is first mapped on X11): the fit works on the window without its frame.
+    const QPoint frameOffset = geometry().topLeft() - pos();
+    const logic::ScreenRect designed{geometry().x(), geometry().y(), wanted.width(), wanted.height()};
     const logic::WindowFit fit = logic::FitIntoArea(designed, {frame.left(), frame.top(), frame.right(), frame.bottom()},
                                                     {area.x(), area.y(), area.width(), area.height()}, placed);
     if (fit.shrunk) {
+        // The scroll bar that one direction needs takes room from the other: given it where there
+        // is some, the window needs only the one.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QSize shrunk(fit.window.width, fit.window.height);
+        const int roomWidth = area.width() - frame.left() - frame.right();
+        const int roomHeight = area.height() - frame.top() - frame.bottom();
+        if (shrunk.height() < wanted.height()) shrunk.setWidth(std::min(wanted.width() + bar, roomWidth));
+        if (shrunk.width() < wanted.width()) shrunk.setHeight(std::min(wanted.height() + bar, roomHeight));
         setMinimumSize(0, 0);
-        if (!designedSize_.isEmpty()) setMaximumSize(designedSize_);
-        resize(fit.window.width, fit.window.height);
-    } else if (!designedSize_.isEmpty()) {
-        setFixedSize(designedSize_);
+        if (fixedSize_) setMaximumSize(wanted + QSize(bar, bar));
+        resize(shrunk);
+    } else if (fixedSize_) {
+        setFixedSize(wanted);
     }
     if (placed && (fit.window.left != designed.left || fit.window.top != designed.top))
-        move(fit.window.left - frame.left(), fit.window.top - frame.top());
+        move(QPoint(fit.window.left, fit.window.top) - frameOffset);
 }
 
 void KaluWindow::DetachControls() {

@@ -65,6 +65,7 @@ private:
     // Before the window is first shown, or shown again: its size and its position (when the
     // program gives one) fitted into the free area of its screen.
     void FitIntoScreen();
+    QSize DesignedSize() const;
 
     friend class KeyPreview;
     bool IsSwitchFromAnotherWindow() const;
@@ -72,7 +73,7 @@ private:
     QWidget* client_;
     QScrollArea* scrollArea_;
     QPushButton* cancelButton_;
-    QSize designedSize_;  // of a window of fixed size; empty for the others
+    bool fixedSize_ = false;  // SetClientSizeTwips made it a window of fixed size
 };
 
 }  // namespace kalu::ui
