@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line_answers.h"
+#include "app/program_windows.h"
 #include "model/file_save.h"
 #include "model/install_layout.h"
 #include "model/product_name.h"
@@ -20,13 +21,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/tank_symbol.h"
 #include "ui/common/window_registry.h"
-#include "ui/config/config_window.h"
-#include "ui/design/design_window.h"
-#include "ui/heat_up/heat_up_window.h"
-#include "ui/help/help_window.h"
-#include "ui/help/picture_window.h"
 #include "ui/main/main_window.h"
-#include "ui/overview/overview_window.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = kalu::app::AnswerBeforeWindows(std::vector<std::string>(argv + 1, argv + argc), std::getenv)) {
@@ -48,16 +43,7 @@ int main(int argc, char** argv) {
     kalu::Session session;
     kalu::ui::QtDialogs dialogs(kalu::FallbackProjectFolder(directory));
     kalu::ui::WindowRegistry windows;
-    windows.SetFactory(kalu::ui::WindowKind::Configuration,
-                       [&] { return new kalu::ui::ConfigWindow(project, session, dialogs, windows, directory); });
-    windows.SetFactory(kalu::ui::WindowKind::Help, [&] { return new kalu::ui::HelpWindow(project, session, dialogs); });
-    windows.SetFactory(kalu::ui::WindowKind::Design,
-                       [&] { return new kalu::ui::DesignWindow(project, session, dialogs, windows, directory); });
-    windows.SetFactory(kalu::ui::WindowKind::Overview,
-                       [&] { return new kalu::ui::OverviewWindow(project, session, dialogs, windows, directory); });
-    windows.SetFactory(kalu::ui::WindowKind::HeatUp,
-                       [&] { return new kalu::ui::HeatUpWindow(project, session, dialogs, windows, directory); });
-    windows.SetFactory(kalu::ui::WindowKind::Picture, [&] { return new kalu::ui::PictureWindow(project, session, dialogs); });
+    kalu::app::RegisterProgramWindows(windows, project, session, dialogs, directory);
 
     kalu::ui::MainWindow window(project, session, dialogs, windows, directory);
     QStringList arguments = QApplication::arguments();

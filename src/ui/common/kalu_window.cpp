@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -143,7 +144,16 @@ bool KaluWindow::IsSwitchFromAnotherWindow() const {
 bool KaluWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // The show event comes before the window is mapped: what is set here is where it opens.
-    if (event->type() == QEvent::Show) FitIntoScreen();
+    if (event->type() == QEvent::Show) {
+        FitIntoScreen();
+        // A Wayland compositor need not give a new window the focus (one without a keyboard never
+        // does, others hold it back from windows they did not expect): its first showing then
+        // counts as its activation, or it would show nothing until clicked.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QTimer::singleShot(0, this, [this] {
+                if (!isActiveWindow()) Activated();
+            });
+    }
     if (event->type() == QEvent::WindowActivate && IsSwitchFromAnotherWindow()) Activated();
     return handled;
 }
