@@ -97,6 +97,17 @@ private Q_SLOTS:
     }
 
     // "Datenblatt..." documents the slot shown, and only it.
+    // Inputs and result boxes are named for screen readers by caption and unit (that the message
+    // lines announce their changes is seen through AT-SPI in accessibility_test).
+    void screenReadersHearNamesAndUnits() {
+        Open(1);
+        QCOMPARE(Box("txtT11")->accessibleName(), QStringLiteral("T1,in [°C]"));
+        QCOMPARE(Box("txtQm2")->accessibleName(), QStringLiteral("qm,2 [kg/h]"));
+        QCOMPARE(Label("lblPhi")->accessibleName(), QStringLiteral("Ø [kW]"));
+        QCOMPARE(Label("lblPhi")->accessibleDescription(), QStringLiteral("Ergebnis der Berechnung"));
+        QCOMPARE(Label("lblMeld")->accessibleDescription(), QStringLiteral("Fehlermeldung"));
+    }
+
     void datenblattHoldsTheShownSlot() {
         project->slots[2] = project->slots[1];
         project->slots[1].Tsbez = "Erster";

@@ -2,17 +2,20 @@
 // the closing of the program.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
 
+#include "calc/ncalc.h"
 #include "model/number_format.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
 #include "test_support.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/qt_text.h"
+#include "ui/design/design_window.h"
 #include "ui/main/main_window.h"
 #include "window_fixture.h"
 #include "window_test_main.h"
@@ -413,6 +416,37 @@ private Q_SLOTS:
         QVERIFY(test::PdfText(dir->File("gedruckt.pdf")).find("WT 4: ") != std::string::npos);
         QVERIFY(project->slots == slotsBefore);
         QCOMPARE(project->Modified, kFalse);
+    }
+
+    // Strg+S in the design window saves what was just typed there, calculated as if the window had
+    // been left; Strg+N reaches the file commands from there too.
+    void fileKeysWorkInEveryWindow() {
+        StartWith({Example()});
+        window->show();
+        windows->SetFactory(WindowKind::Design, [this] { return new DesignWindow(*project, *session, *dialogs, *windows, Dir()); });
+        session->SelectedWt = 1;
+        auto* design = qobject_cast<DesignWindow*>(windows->Show(WindowKind::Design));
+        QVERIFY(design);
+        design->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(design));
+        auto* inlet = design->findChild<QLineEdit*>(QStringLiteral("txtT11"));
+        QTest::mouseClick(inlet, Qt::LeftButton);
+        inlet->selectAll();
+        QTest::keyClicks(inlet, QStringLiteral("75"));
+        QTest::keyClick(design->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+
+        Project saved;
+        saved.file.OpenPath = dir->File("Beispiel.dr");
+        QVERIFY(!ReadProject(saved));
+        QCOMPARE(saved.slots[1].T11, Single(75));
+        Project expected = saved;
+        Ncalc(expected, 1);
+        QCOMPARE(saved.slots[1].Phi, expected.slots[1].Phi);
+        QCOMPARE(project->Modified, kFalse);
+
+        QTest::keyClick(design->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(project->ProjectName, std::string());
+        QVERIFY(dialogs->calls.empty());
     }
 
     void tableKeysAndHelpKey() {

@@ -138,7 +138,9 @@ void DesignWindow::BuildDecoration() {
     Caption(client(), QStringLiteral("Druckverlust"), 480, 8400, HeadingFont());
     Caption(client(), QStringLiteral("Speicher"), 480, 9120, HeadingFont());
     for (const DesignInputRow& row : logic::kDesignInputs)
-        if (row.caption) Caption(client(), Q(row.caption), row.captionAt.left, row.captionAt.top, FontOf(row.captionLook));
+        if (row.caption)
+            captions_[static_cast<std::size_t>(row.input)] =
+                Caption(client(), Q(row.caption), row.captionAt.left, row.captionAt.top, FontOf(row.captionLook));
 
     // The error and hint lines take two rows each, so several messages stay readable; the line
     // below them is the window's own hint line.
@@ -165,6 +167,8 @@ void DesignWindow::BuildControls() {
             logic::IsList(row.input) ? static_cast<QWidget*>(List(client(), row.objectName, left, top, width))
                                      : Box(client(), row.objectName, left, top, width, FontOf(row.look));
         inputs_[static_cast<std::size_t>(row.input)]->setAccessibleName(Q(logic::SpokenName(row)));
+        // A screen reader names a list by the label tied to it (its own name is its entry).
+        if (QLabel* caption = captions_[static_cast<std::size_t>(row.input)]) caption->setBuddy(inputs_[static_cast<std::size_t>(row.input)]);
     }
 
     cmdDetails_ = Button(client(), "cmdDetails", QStringLiteral("Details"), 480, 9720, 1815);

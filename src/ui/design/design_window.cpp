@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/product_name.h"
+#include "ui/common/announce.h"
 #include "ui/common/report_output.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
@@ -190,8 +191,10 @@ void DesignWindow::ShowView() {
         lblDatum_->setText(Q(view.date));
     }
     for (const auto& [line, message] : {std::pair{errorLine_, view.errorLine}, std::pair{hintLine_, view.hintLine}}) {
+        const bool changed = line->text() != Q(message.text);
         ShowWholeText(line, Q(message.text));
         SetRoleColor(line, QPalette::Window, LineBackground(message.color));
+        if (changed) AnnounceChange(line);
     }
     helpLine_->setText(Q(view.hint));
     if (view.redraws == 0) return;

@@ -77,6 +77,7 @@ private:
 
     // The controls of the inputs, indexed by logic::DesignInput, built from logic::kDesignInputs.
     std::array<QWidget*, logic::kDesignInputCount> inputs_{};
+    std::array<QLabel*, logic::kDesignInputCount> captions_{};  // nullptr for an input without one
     // What the controls show of the view already: the redraw last copied, and each box's
     // refusal and enabled state as last coloured (as built: neither refused nor disabled).
     unsigned shownRedraws_ = 0;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/common/announce.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/dialogs.h"
@@ -316,7 +317,10 @@ void HeatUpWindow::ShowView() {
     lblTime_->setText(Q(view.time.empty() ? "-" : view.time));
     lblEnergy_->setText(Q(view.energy.empty() ? "-" : view.energy));
     lblMean_->setText(Q(view.meanDuty.empty() ? "-" : view.meanDuty));
-    lblMessage_->setText(Q(view.message));
+    if (lblMessage_->text() != Q(view.message)) {
+        lblMessage_->setText(Q(view.message));
+        AnnounceChange(lblMessage_);
+    }
     lblMessage_->setVisible(!view.message.empty());
     lblMessage_->setAutoFillBackground(!view.message.empty());
     PaintBackground(lblMessage_, MessageColor());
