@@ -508,6 +508,16 @@ private Q_SLOTS:
         QCOMPARE(overviewShown, 1);
     }
 
+    // A place remembered on a screen that is gone (left of this one, below it) opens on this one.
+    void aPlaceOffEveryScreenOpensOnTheScreen() {
+        session->windows.DesignLeft = -30000;
+        session->windows.DesignTop = 60000;
+        Open(1);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(window->geometry()));
+        QVERIFY(window->frameGeometry().top() >= area.top());
+    }
+
     void positionIsRememberedEdgeByEdge() {
         session->windows.DesignLeft = 0;
         session->windows.DesignTop = 1500;

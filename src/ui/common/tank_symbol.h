@@ -14,7 +14,7 @@ namespace kalu::ui {
 void PaintTankSymbol(QPainter& painter, const QRectF& square);
 
 // The hicolor sizes the icon is drawn in.
-inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 // The symbol as an icon image of size × size pixels on a transparent ground.
 QImage TankSymbolImage(int size);
