@@ -37,6 +37,7 @@ echo "$lint"
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "no library dependencies computed"
 dpkg-deb -f "$deb" Depends | grep -q "hicolor-icon-theme" || fail "hicolor-icon-theme is not a dependency"
 dpkg-deb -f "$deb" Recommends | grep -q "qt6-translations-l10n" || fail "qt6-translations-l10n is not recommended"
+dpkg-deb -f "$deb" Recommends | grep -q "qt6-wayland" || fail "qt6-wayland is not recommended"
 
 export DEBIAN_FRONTEND=noninteractive
 # A package of the same version left from before would make apt keep it.
@@ -55,6 +56,10 @@ if env -u DISPLAY -u WAYLAND_DISPLAY kalu32 2> "$work/nodisplay.txt"; then fail 
 [ "$(wc -l < "$work/nodisplay.txt")" -eq 1 ] || { cat "$work/nodisplay.txt"; fail "no display: not one line"; }
 out=$(kalu32-calc /usr/share/doc/kalu32/examples/Beispiel.dr) || fail "installed kalu32-calc failed"
 [ "$(grep -c " OK " <<< "$out")" -eq 4 ] || { echo "$out"; fail "example project not calculated"; }
+# The installed batch tool writes the data sheet without any display.
+env -u DISPLAY -u WAYLAND_DISPLAY kalu32-calc /usr/share/doc/kalu32/examples/Beispiel.dr --report "$work/Datenblatt.pdf" ||
+  fail "installed kalu32-calc --report failed"
+pdftotext "$work/Datenblatt.pdf" - | grep -q "Seite 1 von" || fail "the installed data sheet has no page numbers"
 for page in /usr/share/man/man1/kalu32.1.gz /usr/share/man/de/man1/kalu32-calc.1.gz; do
   [ -s "$page" ] || fail "$page missing"
 done
