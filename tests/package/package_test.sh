@@ -59,7 +59,8 @@ out=$(kalu32-calc /usr/share/doc/kalu32/examples/Beispiel.dr) || fail "installed
 # The installed batch tool writes the data sheet without any display.
 env -u DISPLAY -u WAYLAND_DISPLAY kalu32-calc /usr/share/doc/kalu32/examples/Beispiel.dr --report "$work/Datenblatt.pdf" ||
   fail "installed kalu32-calc --report failed"
-pdftotext "$work/Datenblatt.pdf" - | grep -q "Seite 1 von" || fail "the installed data sheet has no page numbers"
+sheet=$(pdftotext "$work/Datenblatt.pdf" -) || fail "the installed data sheet is no PDF"
+grep -q "Seite 1 von" <<< "$sheet" || fail "the installed data sheet has no page numbers"
 for page in /usr/share/man/man1/kalu32.1.gz /usr/share/man/de/man1/kalu32-calc.1.gz; do
   [ -s "$page" ] || fail "$page missing"
 done
