@@ -98,6 +98,36 @@ protected:
     Project expected;
 };
 
+// The help speaks the language of the settings, or the one --lang names, even with a wrong
+// command line; German for C and POSIX.
+TEST(BatchToolLanguage, HelpFollowsTheSettingsAndLang) {
+    struct Case {
+        std::vector<std::string> environment;
+        std::vector<std::string> arguments;
+        const char* begins;
+    };
+    const std::string tool = test::ExecutableDirectory() + "/kalu32-calc";
+    const Case cases[] = {
+        {{"LANG=C.UTF-8"}, {"--help"}, "Aufruf: kalu32-calc"},
+        {{"LANG=en_US.UTF-8"}, {"--help"}, "Usage: kalu32-calc"},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=en"}, {"--help"}, "Usage: kalu32-calc"},
+        {{"LANG=en_US.UTF-8"}, {"--help", "--lang", "de"}, "Aufruf: kalu32-calc"},
+        {{"LANG=C.UTF-8"}, {"--lang", "en", "--help"}, "Usage: kalu32-calc"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"-i"};
+        arguments.insert(arguments.end(), c.environment.begin(), c.environment.end());
+        arguments.push_back(tool);
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProgramRun run = RunProgram("/usr/bin/env", arguments);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out.rfind(c.begins, 0), 0u) << c.environment.front() << ": " << run.out.substr(0, 40);
+    }
+    const ProgramRun wrong = RunProgram("/usr/bin/env", {"-i", "LANG=en_US.UTF-8", tool, "--bogus"});
+    EXPECT_EQ(wrong.exitStatus, 2);
+    EXPECT_NE(wrong.err.find("Usage: kalu32-calc"), std::string::npos);
+}
+
 TEST_F(BatchTool, JsonHoldsEveryFieldAndReadsBackExactly) {
     const ProgramRun run = Calc({"--json"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;

@@ -62,6 +62,12 @@ calc::SeekInput ReadVary(const std::string& text) {
 
 }  // namespace
 
+std::optional<Language> LanguageOption(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (StripSurroundingQuotes(arguments[i]) == "--lang") return LanguageNamed(StripSurroundingQuotes(arguments[i + 1]));
+    return std::nullopt;
+}
+
 CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
     CalcOptions options;
     bool havePath = false;
@@ -104,6 +110,11 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--slot") {
             once(options.reportSlot.has_value(), "--slot");
             options.reportSlot = ReadSlot(value("--slot"));
+        } else if (argument == "--lang") {
+            once(options.language.has_value(), "--lang");
+            const std::string name = value("--lang");
+            options.language = LanguageNamed(name);
+            if (!options.language) throw std::invalid_argument(Joined({"--lang: de oder en, nicht \"", name, "\""}));
         } else if (argument == "--continuous-output") {
             options.continuousOutput = true;
         } else if (argument.size() > 1 && argument.front() == '-') {

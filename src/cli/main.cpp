@@ -1,5 +1,6 @@
 // kalu32-calc: calculates every heat exchanger of a project file without the windows and prints
 // the results as a table, JSON or CSV; optionally saves the recalculated project.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -60,15 +61,18 @@ std::optional<std::string> WriteReport(const kalu::Project& project, const kalu:
 
 int main(int argc, char** argv) {
     kalu::ReportFileSizeLimitAsError();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const kalu::Language language =
+        kalu::cli::LanguageOption(arguments).value_or(kalu::LanguageOfEnvironment([](const char* name) { return std::getenv(name); }));
     kalu::cli::CalcOptions options;
     try {
-        options = kalu::cli::ParseCalcOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = kalu::cli::ParseCalcOptions(arguments);
     } catch (const std::invalid_argument& wrong) {
-        std::cerr << "kalu32-calc: " << kalu::cli::ForTerminal(wrong.what()) << "\n" << kalu::cli::kUsage;
+        std::cerr << "kalu32-calc: " << kalu::cli::ForTerminal(wrong.what()) << "\n" << kalu::cli::Usage(language);
         return kBadInput;
     }
     if (options.help) {
-        std::cout << kalu::cli::kUsage;
+        std::cout << kalu::cli::Usage(language);
         return 0;
     }
     if (options.version) {
