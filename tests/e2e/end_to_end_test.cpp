@@ -393,7 +393,16 @@ TEST_F(EndToEnd, DatenblattFromTheMenuAndTheDesignWindow) {
     Shot("datenblatt-dialog");
     Keys("Return");
     Focus("^KALU-32      Projekt$");
-    const std::string whole = test::PdfText(dir.File("Projekt_Datenblatt.pdf"));
+    // The sheet is written once the dialog closed, while the main window may be active already.
+    const auto written = [](const std::string& path) {
+        std::string text;
+        for (int i = 0; i < 100 && text.empty(); ++i) {
+            if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            text = test::PdfText(path);
+        }
+        return text;
+    };
+    const std::string whole = written(dir.File("Projekt_Datenblatt.pdf"));
     EXPECT_NE(whole.find("Projekt Projekt"), std::string::npos);
     EXPECT_NE(whole.find("WT 4: "), std::string::npos);
 
@@ -406,7 +415,7 @@ TEST_F(EndToEnd, DatenblattFromTheMenuAndTheDesignWindow) {
     Keys("Return");
     ASSERT_FALSE(Focus("Auslegung").empty());
     Shot("datenblatt-auslegung");
-    const std::string one = test::PdfText(dir.File("eins.pdf"));
+    const std::string one = written(dir.File("eins.pdf"));
     EXPECT_NE(one.find("WT 1: "), std::string::npos);
     EXPECT_EQ(one.find("WT 2: "), std::string::npos);
     Keys("Escape");
