@@ -16,6 +16,12 @@ struct PropertiesUsed {
     std::optional<double> celsius;
     FluidProperties values{};
     bool automatic = false;
+
+    // The temperature as the views show it: a fixed row's always, an automatic row's only with a
+    // result of the calculation (`calculated`), which is where it comes from.
+    std::optional<double> ShownCelsius(bool calculated) const {
+        return automatic && !calculated ? std::nullopt : celsius;
+    }
 };
 
 PropertiesUsed Fluid1PropertiesUsed(const HeatExchanger& hx, const Project& project);

@@ -95,10 +95,10 @@ ValueTable Inputs(const HeatExchanger& hx, const Project& project, const logic::
 }
 
 std::vector<ValueRow> PropertyRows(const calc::PropertiesUsed& used, Single rho, Single cp, Single beta, Single lambda,
-                                   Single eta, Single pr, const Figures& figures, const Figures& results, char separator) {
-    std::string temperature = "-";
-    if (used.celsius) temperature = used.automatic ? results.Fixed(static_cast<Single>(*used.celsius), 7, 1)
-                                                   : Trimmed(FormatFixed(static_cast<Single>(*used.celsius), 7, 1, separator));
+                                   Single eta, Single pr, const Figures& figures, const Figures& results, char separator,
+                                   bool calculated) {
+    const std::optional<double> shown = used.ShownCelsius(calculated);
+    const std::string temperature = shown ? Trimmed(FormatFixed(static_cast<Single>(*shown), 7, 1, separator)) : "-";
     return {
         {"Tstoff", temperature, "°C"},
         {"rho", figures.Plain(rho), "kg/m3"},
@@ -116,9 +116,9 @@ ValueTable Properties(const HeatExchanger& hx, const Project& project, char sepa
     const calc::PropertiesUsed used2 = calc::Fluid2PropertiesUsed(hx, project);
     ValueTable table{{}, 2, {Joined({"Fluid 1: ", RowName(project, hx.Fluid1)}), Joined({"Fluid 2: ", RowName(project, hx.Fluid2)})}};
     table.rows = PropertyRows(used1, hx.Rho1, hx.Cp1, static_cast<Single>(used1.values.expansion), hx.Lambda1, hx.Eta1,
-                              hx.Pr1, figures, results, separator);
+                              hx.Pr1, figures, results, separator, calculated);
     const auto second =
-        PropertyRows(used2, hx.Rho2, hx.Cp2, hx.Beta2, hx.Lambda2, hx.Eta2, hx.Pr2, figures, results, separator);
+        PropertyRows(used2, hx.Rho2, hx.Cp2, hx.Beta2, hx.Lambda2, hx.Eta2, hx.Pr2, figures, results, separator, calculated);
     table.rows.insert(table.rows.end(), second.begin(), second.end());
     return table;
 }

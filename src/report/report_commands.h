@@ -26,16 +26,13 @@ struct ReportScope {
 // last used for its slot.
 ReportRequest RequestFor(const Session& session, const ReportScope& scope);
 
-// The file the save dialog proposes: "<project>_Datenblatt.pdf", for one slot
-// "<project>_Datenblatt_WT3.pdf" (without a project name, without "<project>_"), beside the
-// project.
-std::string ProposedReportFile(const Project& project, const ReportScope& scope);
-
 // Writes a document to a path; throws FileError.
 using ReportWriter = std::function<void(const Document&, const std::string&)>;
 
-// Asks for the PDF file (".pdf" added to a name without it) and writes the report there. A
-// failure is told and leaves no file behind. The path written, if any.
+// Asks for the PDF file and writes the report there (logic::SaveFileFromProject): proposed as
+// "<project>_Datenblatt.pdf", for one slot "<project>_Datenblatt_WT3.pdf", beside the project;
+// ".pdf" added to a name without it. A failure is told and leaves no file behind. The path
+// written, if any.
 std::optional<std::string> SaveReport(const Project& project, const Session& session, logic::Questions& questions,
                                       const ReportScope& scope, const ReportWriter& write);
 

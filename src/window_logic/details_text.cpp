@@ -11,11 +11,10 @@ DetailsText BuildDetails(const HeatExchanger& s, const Project& project, char se
         return calculated ? FormatFixed(value, width, decimals, separator) : std::string();
     };
     const std::string lf = "\n";
-    // A fixed row's temperature is its name's; an automatic row's is a result of the calculation.
     const auto propertyTemperature = [&](const calc::PropertiesUsed& used) {
         if (!used.celsius) return std::string("   -");
-        return used.automatic ? fixed(static_cast<Single>(*used.celsius), 7, 1)
-                              : FormatFixed(static_cast<Single>(*used.celsius), 7, 1, separator);
+        const std::optional<double> shown = used.ShownCelsius(calculated);
+        return shown ? FormatFixed(static_cast<Single>(*shown), 7, 1, separator) : std::string();
     };
     const calc::PropertiesUsed used1 = calc::Fluid1PropertiesUsed(s, project);
     const calc::PropertiesUsed used2 = calc::Fluid2PropertiesUsed(s, project);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "model/file_error.h"
 #include "model/install_layout.h"
 #include "model/join_path.h"
 #include "model/joined.h"
@@ -67,6 +68,26 @@ std::optional<std::string> CompletedSaveName(const std::string& chosen, const st
                             YesMeans::Loss))
         return std::nullopt;
     return completed;
+}
+
+std::optional<std::string> SaveFileFromProject(const Project& project, Questions& questions,
+                                               const std::string& programDirectory, const FileFromProject& file,
+                                               const std::function<void(const std::string& path)>& write) {
+    const std::string name =
+        Joined({project.ProjectName.empty() ? "" : project.ProjectName + "_", file.stem, file.extension});
+    const std::string title = Caption(project, file.dialogTitle);
+    const auto chosen =
+        questions.ChooseFileToSave({title, JoinPath(FolderBesideProject(project, programDirectory), name), file.filter});
+    if (!chosen) return std::nullopt;
+    const auto target = CompletedSaveName(*chosen, file.extension, questions, title);
+    if (!target) return std::nullopt;
+    try {
+        write(*target);
+    } catch (const FileError& error) {
+        questions.Tell(error.Message(kSaveFailure), kProductName);
+        return std::nullopt;
+    }
+    return target;
 }
 
 FileCommands::FileCommands(Project& project, Questions& questions, std::string programDirectory, Hooks hooks)

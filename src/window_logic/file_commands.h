@@ -96,4 +96,18 @@ std::string FolderBesideProject(const Project& project, const std::string& progr
 std::optional<std::string> CompletedSaveName(const std::string& chosen, const std::string& extension,
                                              Questions& questions, const std::string& title);
 
+// A file made from the project (the heat-up curve, the data sheet), saved through the save dialog:
+// "<project>_<stem><extension>" (without a project name "<stem><extension>") is proposed in
+// FolderBesideProject, a name chosen without the extension gets it (CompletedSaveName), and
+// `write` writes the file there; a FileError it throws is told. The path written, if any.
+struct FileFromProject {
+    std::string dialogTitle;  // named in the dialog's caption
+    std::string stem;
+    std::string extension;
+    std::string filter;
+};
+std::optional<std::string> SaveFileFromProject(const Project& project, Questions& questions,
+                                               const std::string& programDirectory, const FileFromProject& file,
+                                               const std::function<void(const std::string& path)>& write);
+
 }  // namespace kalu::logic

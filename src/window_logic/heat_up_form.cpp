@@ -279,18 +279,8 @@ std::string HeatUpForm::CurveCsv() const {
 }
 
 void HeatUpForm::SaveCsv(Questions& questions, const std::string& programDirectory) const {
-    const std::string name = Joined({project_.ProjectName.empty() ? "" : project_.ProjectName + "_", "Aufheizung", kCsvExtension});
-    const std::string title = Caption(project_, "CSV speichern");
-    const auto chosen =
-        questions.ChooseFileToSave({title, JoinPath(FolderBesideProject(project_, programDirectory), name), kCsvFilter});
-    if (!chosen) return;
-    const auto target = CompletedSaveName(*chosen, kCsvExtension, questions, title);
-    if (!target) return;
-    try {
-        SaveFileBytes(*target, EncodeFileText(CurveCsv()));
-    } catch (const FileError& error) {
-        questions.Tell(error.Message(kSaveFailure), kProductName);
-    }
+    SaveFileFromProject(project_, questions, programDirectory, {"CSV speichern", "Aufheizung", kCsvExtension, kCsvFilter},
+                        [this](const std::string& path) { SaveFileBytes(path, EncodeFileText(CurveCsv())); });
 }
 
 }  // namespace kalu::logic
