@@ -51,5 +51,14 @@ TEST(LanguageNamed, KnowsDeAndEn) {
     EXPECT_FALSE(LanguageNamed(""));
 }
 
+TEST(ChosenLanguage, AChoiceHoldsOverTheSettings) {
+    const auto english = [](const char* name) -> const char* { return std::string_view(name) == "LANG" ? "en_US.UTF-8" : nullptr; };
+    const auto german = [](const char* name) -> const char* { return std::string_view(name) == "LANG" ? "de_DE.UTF-8" : nullptr; };
+    EXPECT_EQ(ChosenLanguage(LanguageChoice::Automatic, english), Language::English);
+    EXPECT_EQ(ChosenLanguage(LanguageChoice::Automatic, german), Language::German);
+    EXPECT_EQ(ChosenLanguage(LanguageChoice::German, english), Language::German);
+    EXPECT_EQ(ChosenLanguage(LanguageChoice::English, german), Language::English);
+}
+
 }  // namespace
 }  // namespace kalu

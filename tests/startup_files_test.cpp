@@ -56,6 +56,34 @@ TEST_F(StartupFiles, WriteThenReadGivesTheSameDataPathInFourLines) {
     EXPECT_EQ(again.DataPath, project.DataPath);
 }
 
+// The language is a fifth line, written only when one is chosen; a reader of four lines passes
+// over it, and an unknown or broken fifth line means automatic.
+TEST_F(StartupFiles, LanguageSettingOnAFifthLine) {
+    struct Case {
+        LanguageChoice choice;
+        std::string written;
+    };
+    for (const Case& c : {Case{LanguageChoice::Automatic, ""}, Case{LanguageChoice::German, "\"de\"\r\n"},
+                          Case{LanguageChoice::English, "\"en\"\r\n"}}) {
+        project.DataPath = "/p";
+        project.LanguageSetting = c.choice;
+        ASSERT_FALSE(WriteConfiguration(project, dir.path().string()));
+        EXPECT_EQ(test::ReadBytes(dir.File("UserR.txt")), "0,0\r\n0,0\r\n\"/p\"\r\n0,0\r\n" + c.written);
+        Project again;
+        again.LanguageSetting = LanguageChoice::German;
+        ASSERT_FALSE(ReadConfiguration(again, dir.path().string()));
+        EXPECT_EQ(again.DataPath, "/p");
+        EXPECT_EQ(again.LanguageSetting, c.choice);
+    }
+    for (const std::string fifth : {"\"fr\"\r\n", "more\r\nlines\r\n", "\"EN\"\r\n", "   \r\n"}) {
+        Write(kConfigurationFile, "0,0\r\n0,0\r\n\"/q\"\r\n0,0\r\n" + fifth);
+        project.LanguageSetting = LanguageChoice::English;
+        EXPECT_FALSE(ReadConfiguration(project, dir.path().string())) << fifth;
+        EXPECT_EQ(project.DataPath, "/q");
+        EXPECT_EQ(project.LanguageSetting, LanguageChoice::Automatic) << fifth;
+    }
+}
+
 TEST_F(StartupFiles, ConfigurationWriteFailureNamesPath) {
     auto error = WriteConfiguration(project, dir.File("no/such/dir"));
     ASSERT_TRUE(error);

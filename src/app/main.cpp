@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line_answers.h"
+#include "app/program_language.h"
 #include "app/program_windows.h"
 #include "model/file_save.h"
 #include "model/install_layout.h"
@@ -16,7 +17,8 @@
 #include "model/program_directory.h"
 #include "model/project.h"
 #include "model/project_lock.h"
-#include "ui/common/german_qt_texts.h"
+#include "model/texts.h"
+#include "ui/common/program_texts.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/tank_symbol.h"
@@ -24,6 +26,9 @@
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
+    const std::string directory = kalu::DataDirectory();
+    const auto language = kalu::app::LanguageAtStart(directory, std::getenv);
+    kalu::UseLanguage(language.language);
     if (const auto answer = kalu::app::AnswerBeforeWindows(std::vector<std::string>(argv + 1, argv + argc), std::getenv)) {
         std::fputs(answer->out.c_str(), stdout);
         std::fputs(answer->err.c_str(), stderr);
@@ -36,9 +41,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(kalu::ui::ProgramIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kalu::ui::kDesktopFileName));
 
-    kalu::ui::InstallGermanQtTexts();
+    kalu::ui::UseProgramLanguage(language.language, language.choice);
 
-    const std::string directory = kalu::DataDirectory();
     kalu::Project project;
     kalu::Session session;
     kalu::ui::QtDialogs dialogs(kalu::FallbackProjectFolder(directory));

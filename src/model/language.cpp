@@ -30,4 +30,28 @@ std::optional<Language> LanguageNamed(std::string_view name) {
     return std::nullopt;
 }
 
+Language ChosenLanguage(LanguageChoice choice, const std::function<const char*(const char*)>& environment) {
+    switch (choice) {
+        case LanguageChoice::German: return Language::German;
+        case LanguageChoice::English: return Language::English;
+        case LanguageChoice::Automatic: break;
+    }
+    return LanguageOfEnvironment(environment);
+}
+
+std::string_view LanguageChoiceName(LanguageChoice choice) {
+    switch (choice) {
+        case LanguageChoice::German: return "de";
+        case LanguageChoice::English: return "en";
+        case LanguageChoice::Automatic: break;
+    }
+    return "";
+}
+
+LanguageChoice LanguageChoiceNamed(std::string_view name) {
+    if (const auto language = LanguageNamed(name))
+        return *language == Language::English ? LanguageChoice::English : LanguageChoice::German;
+    return LanguageChoice::Automatic;
+}
+
 }  // namespace kalu

@@ -18,4 +18,15 @@ Language LanguageOfEnvironment(const std::function<const char*(const char*)>& en
 // "de" and "en" as a command line names them; nothing for another text.
 std::optional<Language> LanguageNamed(std::string_view name);
 
+// The language the configuration asks for: the one of the settings, or one chosen.
+enum class LanguageChoice { Automatic, German, English };
+
+// The language to speak: the chosen one, else the one of the settings (LanguageOfEnvironment).
+Language ChosenLanguage(LanguageChoice choice, const std::function<const char*(const char*)>& environment);
+
+// "de" and "en" for a chosen language as the configuration file keeps it, "" for automatic; and
+// back, automatic for any other text.
+std::string_view LanguageChoiceName(LanguageChoice choice);
+LanguageChoice LanguageChoiceNamed(std::string_view name);
+
 }  // namespace kalu

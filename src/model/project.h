@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/disk_state.h"
+#include "model/language.h"
 #include "model/types.h"
 
 namespace kalu {
@@ -83,6 +84,8 @@ struct Project {
     std::string ProjectName;
     std::string Titel;
     std::string DataPath;
+    // The language of the configuration file, taking effect at the next start.
+    LanguageChoice LanguageSetting = LanguageChoice::Automatic;
 
     FileState file;
 };

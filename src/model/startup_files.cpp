@@ -16,6 +16,14 @@ std::optional<FileError> ReadConfiguration(Project& project, const std::string& 
         in.SkipItems(4);
         project.DataPath = in.ReadText();
         in.SkipItems(2);
+        project.LanguageSetting = LanguageChoice::Automatic;
+        // The language stands on a line of its own after the four that older readers read.
+        if (!in.OnlyBlanksLeft()) {
+            try {
+                project.LanguageSetting = LanguageChoiceNamed(in.ReadText());
+            } catch (const FileError&) {
+            }
+        }
         return std::nullopt;
     } catch (const FileError& error) {
         return error;
@@ -53,6 +61,8 @@ std::optional<FileError> WriteConfiguration(const Project& project, const std::s
         out.Zeros(2).EndList();
         out.Text(project.DataPath).EndList();
         out.Zeros(2).EndList();
+        if (project.LanguageSetting != LanguageChoice::Automatic)
+            out.Text(std::string(LanguageChoiceName(project.LanguageSetting))).EndList();
         const std::string path = ConfigurationFileToWrite(dataDirectory, layout);
         if (path == JoinPath(UserConfigurationDirectory(), kConfigurationFile)) {
             std::error_code ignored;  // a folder that cannot be made shows as the save's failure

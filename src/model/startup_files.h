@@ -17,7 +17,7 @@ inline constexpr const char* kConfigurationFile = "UserR.txt";
 inline constexpr const char* kFluidTableFile = "a_Fluide.hlp";
 inline constexpr const char* kMaterialTableFile = "a_Material.hlp";
 
-// Reads DataPath from the configuration file of the program with the data folder dataDirectory.
+// Reads DataPath and the language setting from the configuration file of the program with the data folder dataDirectory.
 std::optional<FileError> ReadConfiguration(Project& project, const std::string& dataDirectory,
                                            const InstallLayout& layout = BuiltInstallLayout());
 
@@ -25,7 +25,8 @@ std::optional<FileError> ReadConfiguration(Project& project, const std::string& 
 // after the last row of a file stay as they are. On failure the rows read so far stay.
 std::optional<FileError> ReadPropertyTables(Project& project, const std::string& dataDirectory);
 
-// Writes the configuration file anew with the current DataPath.
+// Writes the configuration file anew with the current DataPath and, when one is chosen, the
+// language on a fifth line, which readers of four lines pass over.
 std::optional<FileError> WriteConfiguration(const Project& project, const std::string& dataDirectory,
                                             const InstallLayout& layout = BuiltInstallLayout());
 

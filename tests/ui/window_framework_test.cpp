@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "ui/common/bgr_color.h"
-#include "ui/common/german_qt_texts.h"
+#include "ui/common/program_texts.h"
 #include "ui/common/kalu_window.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/qt_text.h"
