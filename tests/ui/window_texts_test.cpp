@@ -1,0 +1,229 @@
+// Every window of the program with the example project, in the language KALU_TEST_LANGUAGE names
+// ("de" or "en"): each label and button shows its whole text, and in English no visible text
+// (captions, labels, buttons, menus, lists, boxes, tooltips, the help text, the questions and
+// messages asked) holds a word of the German catalogue that its English does not use as well.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QSet>
+#include <QTextEdit>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/program_windows.h"
+#include "model/english/english_texts.h"
+#include "model/help_folder.h"
+#include "model/join_path.h"
+#include "model/startup_files.h"
+#include "model/texts.h"
+#include "test_support.h"
+#include "ui/common/program_texts.h"
+#include "ui/common/qt_text.h"
+#include "ui/main/main_window.h"
+#include "window_fixture.h"
+#include "window_test_main.h"
+
+namespace kalu::ui {
+
+namespace {
+
+const QRegularExpression kWord(QStringLiteral("[A-Za-zÄÖÜäöüß]+"));
+
+QStringList WordsOf(const QString& text) {
+    QStringList words;
+    for (auto it = kWord.globalMatch(text); it.hasNext();) words << it.next().captured();
+    return words;
+}
+
+// The German and English sides of both catalogues: the core's and the windows' translation.
+struct Catalogue {
+    QStringList german;
+    QStringList english;
+};
+
+Catalogue BothCatalogues() {
+    Catalogue catalogue;
+    for (auto part : {english::ModelTexts(), english::CalcTexts(), english::WindowLogicTexts(), english::CliTexts(),
+                      english::ReportTexts(), english::AppTexts()})
+        for (const auto& pair : part) {
+            catalogue.german << QString::fromUtf8(pair.german.data(), static_cast<qsizetype>(pair.german.size()));
+            catalogue.english << QString::fromUtf8(pair.english.data(), static_cast<qsizetype>(pair.english.size()));
+        }
+    QFile ts(QStringLiteral(KALU_TS_FILE));
+    if (!ts.open(QIODevice::ReadOnly)) qFatal("cannot read %s", KALU_TS_FILE);
+    QXmlStreamReader xml(&ts);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("source")) catalogue.german << xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) catalogue.english << xml.readElementText();
+    }
+    return catalogue;
+}
+
+// The words of the German texts of at least three letters that no English text uses: a visible
+// text with one of them shows German.
+QSet<QString> GermanOnlyWords() {
+    const Catalogue catalogue = BothCatalogues();
+    QSet<QString> english;
+    for (const QString& text : catalogue.english)
+        for (const QString& word : WordsOf(text)) english.insert(word.toLower());
+    QSet<QString> german;
+    for (const QString& text : catalogue.german)
+        for (const QString& word : WordsOf(text))
+            if (word.size() >= 3 && !english.contains(word.toLower())) german.insert(word.toLower());
+    return german;
+}
+
+QString Plain(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+}  // namespace
+
+class WindowTextsTest : public QObject, public test::WindowFixture {
+    Q_OBJECT
+
+    Language language_ = Language::German;
+    QSet<QString> germanOnly_;
+    QStringList germanShown_;
+    QStringList cutOff_;
+
+    // One visible text of `where`: German words are noted in English.
+    void See(const QString& where, const QString& text) {
+        if (language_ != Language::English || text.isEmpty()) return;
+        for (const QString& word : WordsOf(text))
+            if (germanOnly_.contains(word.toLower()) || word.contains(QRegularExpression(QStringLiteral("[ÄÖÜäöüß]"))))
+                germanShown_ << QStringLiteral("%1: \"%2\" in \"%3\"").arg(where, word, text.left(120));
+    }
+
+    // A label or button whose text is wider than the room it has.
+    void CheckRoom(const QString& where, const QWidget& widget, const QString& text, int room) {
+        const QFontMetrics metrics(widget.font());
+        for (const QString& line : Plain(text).split(QLatin1Char('\n'))) {
+            const int needed = metrics.horizontalAdvance(line);
+            if (needed > room) cutOff_ << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(where).arg(line).arg(needed).arg(room);
+        }
+    }
+
+    void Walk(QWidget& window) {
+        const QString name = window.objectName();
+        See(name + QStringLiteral(" caption"), window.windowTitle());
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&window)) continue;
+            const QString where = name + QLatin1Char('/') + widget->objectName();
+            See(where + QStringLiteral(" tooltip"), widget->toolTip());
+            See(where + QStringLiteral(" accessible name"), widget->accessibleName());
+            See(where + QStringLiteral(" accessible description"), widget->accessibleDescription());
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                See(where, label->text());
+                if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty())
+                    CheckRoom(where, *label, label->text(), label->contentsRect().width());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                See(where, button->text());
+                if (button->text().isEmpty()) continue;
+                QStyleOptionButton option;
+                option.initFrom(button);
+                int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+                if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+                    room = button->width() - button->style()->pixelMetric(QStyle::PM_IndicatorWidth) -
+                           button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+                CheckRoom(where, *button, button->text(), room);
+            } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                See(where, line->text());
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                for (int i = 0; i < combo->count(); ++i) See(where, combo->itemText(i));
+            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+                for (int i = 0; i < list->count(); ++i) See(where, list->item(i)->text());
+            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+                See(where, plain->toPlainText());
+            } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+                See(where, rich->toPlainText());
+            }
+        }
+        for (QMenuBar* bar : window.findChildren<QMenuBar*>())
+            for (QAction* action : bar->actions()) {
+                See(name + QStringLiteral(" menu"), action->text());
+                if (action->menu())
+                    for (QAction* entry : action->menu()->actions()) See(name + QStringLiteral(" menu"), entry->text());
+            }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        language_ = qgetenv("KALU_TEST_LANGUAGE") == "en" ? Language::English : Language::German;
+        UseProgramLanguage(language_, language_ == Language::English ? LanguageChoice::English : LanguageChoice::Automatic);
+        if (language_ == Language::English) germanOnly_ = GermanOnlyWords();
+    }
+
+    void init() {
+        Begin(Titled());
+        for (const char* name : {kConfigurationFile, kFluidTableFile, kMaterialTableFile, "Beispiel.dr"})
+            std::filesystem::copy_file(JoinPath(test::ExecutableDirectory(), name), dir->File(name));
+        std::filesystem::copy(HelpFolder(test::ExecutableDirectory(), language_), dir->File("help"),
+                              std::filesystem::copy_options::recursive);
+        app::RegisterProgramWindows(*windows, *project, *session, *dialogs, Dir());
+        germanShown_.clear();
+        cutOff_.clear();
+    }
+    void cleanup() {
+        // The questions the walk opened were refused on purpose.
+        dialogs->unanswered.clear();
+        End();
+    }
+
+    void everyWindowSpeaksTheLanguageAndShowsItsWholeTexts() {
+        MainWindow main(*project, *session, *dialogs, *windows, Dir());
+        QVERIFY(main.Start({Q(dir->File("Beispiel.dr"))}));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QList<QWidget*> shown{&main};
+        session->SelectedWt = session->HeatUpWt = 1;
+        session->HelpFile = JoinPath(dir->File("help"), "2_Wärmeübertrager.hlp");
+        for (WindowKind kind : {WindowKind::Design, WindowKind::Overview, WindowKind::HeatUp, WindowKind::Configuration,
+                                WindowKind::Help}) {
+            QWidget* window = windows->Show(kind);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            shown << window;
+        }
+        for (QWidget* window : shown) Walk(*window);
+
+        // The questions and file dialogs of the main menu, refused.
+        project->Modified = kTrue;
+        for (const char* action : {"mnuNeu", "mnuFOpenKalu", "mnuFSaveUnter", "mnuDatenblatt", "mnuManual"}) {
+            auto* entry = main.findChild<QAction*>(QString::fromLatin1(action));
+            QVERIFY2(entry, action);
+            entry->trigger();
+        }
+        QVERIFY(!dialogs->calls.empty());
+        for (const auto& asked : dialogs->calls) {
+            See(QStringLiteral("question"), Q(asked.text));
+            See(QStringLiteral("question title"), Q(asked.title));
+            See(QStringLiteral("file filter"), Q(asked.file.filter));
+        }
+        windows->UnloadChildren();
+
+        QVERIFY2(germanShown_.isEmpty(), qPrintable(germanShown_.join(QLatin1Char('\n'))));
+        QVERIFY2(cutOff_.isEmpty(), qPrintable(cutOff_.join(QLatin1Char('\n'))));
+    }
+};
+
+}  // namespace kalu::ui
+
+KALU_WINDOW_TEST_MAIN(kalu::ui::WindowTextsTest)
+#include "window_texts_test.moc"
