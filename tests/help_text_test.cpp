@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/calc_messages.h"
 #include "model/file_error.h"
@@ -131,7 +134,69 @@ TEST_P(BundledHelpText, IsShownAndPrintedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, BundledHelpText,
+                         ::testing::Values("1_Info.hlp", "2_Wärmeübertrager.hlp", "3_Handbuch.hlp", "en/1_Info.hlp",
+                                           "en/2_Wärmeübertrager.hlp", "en/3_Handbuch.hlp"));
+
+HelpText BundledHelp(const std::string& name) { return LoadHelpText(JoinPath(test::ExecutableDirectory(), name)); }
+
+// A section heading: at the start of the line, in capitals, without a lower-case letter
+// ("WARNUNGEN", "10  AUFHEIZUNG: DAS RECHENMODELL").
+bool IsHeading(const std::string& line) {
+    if (line.empty() || line[0] == ' ') return false;
+    int capitalsInRow = 0, mostInRow = 0;
+    for (const char c : line) {
+        if (c >= 'a' && c <= 'z') return false;
+        capitalsInRow = c >= 'A' && c <= 'Z' ? capitalsInRow + 1 : 0;
+        mostInRow = std::max(mostInRow, capitalsInRow);
+    }
+    return mostInRow >= 3;
+}
+
+// The number in front of each heading ("10" for "10  AUFHEIZUNG..."; "" when it has none).
+std::vector<std::string> HeadingNumbers(const HelpText& help) {
+    std::vector<std::string> numbers;
+    for (const std::string& line : help.lines)
+        if (IsHeading(line)) numbers.push_back(line.substr(0, line.find_first_not_of("0123456789")));
+    return numbers;
+}
+
+TEST(BundledHelpText, HeadingsAreFoundAsSuch) {
+    EXPECT_TRUE(IsHeading("AUFHEIZUNG"));
+    EXPECT_TRUE(IsHeading("10  AUFHEIZUNG: DAS RECHENMODELL"));
+    EXPECT_TRUE(IsHeading("KALU-32   ROHRWÄRMEÜBERTRAGER IN SPEICHER"));
+    EXPECT_FALSE(IsHeading("Di <-> De ??"));
+    EXPECT_FALSE(IsHeading("  F1            Hilfe"));
+    EXPECT_FALSE(IsHeading("=========="));
+    EXPECT_FALSE(IsHeading("PG 30 % etwa -13 °C"));
+}
+
+class EnglishHelpText : public ::testing::TestWithParam<const char*> {};
+
+// The English text has the German one's sections, numbered alike, so each part of the program
+// and the manual's references find theirs.
+TEST_P(EnglishHelpText, HasTheGermanSections) {
+    const std::vector<std::string> german = HeadingNumbers(BundledHelp(GetParam()));
+    EXPECT_GE(german.size(), 8u) << GetParam();
+    EXPECT_EQ(HeadingNumbers(BundledHelp(std::string("en/") + GetParam())), german) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, EnglishHelpText,
                          ::testing::Values("1_Info.hlp", "2_Wärmeübertrager.hlp", "3_Handbuch.hlp"));
+
+// F1 in the heat-up window looks for its section's name; the first line that holds it is the
+// section's heading.
+TEST(BundledHelpText, HeatUpSectionIsFoundFirst) {
+    for (const auto& [file, section] : {std::pair{"2_Wärmeübertrager.hlp", "AUFHEIZUNG"},
+                                        std::pair{"en/2_Wärmeübertrager.hlp", "HEAT-UP"}}) {
+        const HelpText help = BundledHelp(file);
+        const auto first = std::find_if(help.lines.begin(), help.lines.end(), [&](const std::string& line) {
+            return line.find(section) != std::string::npos;
+        });
+        ASSERT_NE(first, help.lines.end()) << file;
+        EXPECT_EQ(first->rfind(section, 0), 0u) << file << ": " << *first;
+        EXPECT_TRUE(IsHeading(*first)) << file << ": " << *first;
+    }
+}
 
 TEST(BundledHelpText, HeatExchangerHelpExplainsEveryMessage) {
     const std::string text =

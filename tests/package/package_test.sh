@@ -64,6 +64,10 @@ grep -q "Seite 1 von" <<< "$sheet" || fail "the installed data sheet has no page
 for page in /usr/share/man/man1/kalu32.1.gz /usr/share/man/de/man1/kalu32-calc.1.gz; do
   [ -s "$page" ] || fail "$page missing"
 done
+for help in 1_Info.hlp 2_Wärmeübertrager.hlp 3_Handbuch.hlp; do
+  [ -s "/usr/share/kalu32/en/$help" ] || fail "English $help missing"
+done
+[ ! -e /usr/share/kalu32/en/GLOSSARY.txt ] || fail "the translators' glossary is installed"
 
 # Saves a default folder in the configuration window, as the user given (root or nobody).
 cat > "$work/configure.sh" <<'DRIVE'
