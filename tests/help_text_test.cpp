@@ -183,18 +183,26 @@ TEST_P(EnglishHelpText, HasTheGermanSections) {
 INSTANTIATE_TEST_SUITE_P(Data, EnglishHelpText,
                          ::testing::Values("1_Info.hlp", "2_Wärmeübertrager.hlp", "3_Handbuch.hlp"));
 
-// F1 in the heat-up window looks for its section's name; the first line that holds it is the
-// section's heading.
-TEST(BundledHelpText, HeatUpSectionIsFoundFirst) {
+// F1 in the heat-up window shows the first line that starts with its section's name, matching
+// case: the heading, not an earlier "Aufheizung" or "Heat-up" in the text.
+TEST(SectionLine, FirstLineStartingWithTheSectionMatchingCase) {
+    EXPECT_EQ(SectionLine("Die Aufheizung\nAUFHEIZUNG\nText\n", "AUFHEIZUNG"), 1);
+    EXPECT_EQ(SectionLine("x AUFHEIZUNG\nText\nAUFHEIZUNG:\n", "AUFHEIZUNG"), 2);
+    EXPECT_EQ(SectionLine("AUFHEIZUNG", "AUFHEIZUNG"), 0);
+    EXPECT_FALSE(SectionLine("Aufheizung\n", "AUFHEIZUNG"));
+    EXPECT_FALSE(SectionLine("AUFHEIZUNG\n", ""));
+}
+
+TEST(BundledHelpText, HeatUpSectionIsFoundAtItsHeading) {
     for (const auto& [file, section] : {std::pair{"2_Wärmeübertrager.hlp", "AUFHEIZUNG"},
                                         std::pair{"en/2_Wärmeübertrager.hlp", "HEAT-UP"}}) {
         const HelpText help = BundledHelp(file);
-        const auto first = std::find_if(help.lines.begin(), help.lines.end(), [&](const std::string& line) {
-            return line.find(section) != std::string::npos;
-        });
-        ASSERT_NE(first, help.lines.end()) << file;
-        EXPECT_EQ(first->rfind(section, 0), 0u) << file << ": " << *first;
-        EXPECT_TRUE(IsHeading(*first)) << file << ": " << *first;
+        const auto line = SectionLine(help.display, section);
+        ASSERT_TRUE(line) << file;
+        std::istringstream shown(help.display);
+        std::string heading;
+        for (int i = 0; i <= *line; ++i) std::getline(shown, heading);
+        EXPECT_TRUE(IsHeading(heading)) << file << ": " << heading;
     }
 }
 

@@ -35,4 +35,17 @@ HelpText LoadHelpText(const std::string& path) {
     return ReadHelpLines(reader);
 }
 
+std::optional<int> SectionLine(std::string_view display, std::string_view section) {
+    if (section.empty()) return std::nullopt;
+    int line = 0;
+    for (std::size_t start = 0; start < display.size(); ++line) {
+        const std::size_t end = display.find('\n', start);
+        const std::string_view text = display.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (text.substr(0, section.size()) == section) return line;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kalu

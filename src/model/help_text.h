@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct HelpText {
 
 // Builds the viewer's lines from the decoded text of a file (lines end at CR LF, LF or CR).
 HelpText BuildHelpText(std::string_view fileText);
+
+// The number (from 0) of the first shown line that starts with `section`, matching case, so a
+// heading in capitals is found and not a word of the text before it; nothing without one.
+std::optional<int> SectionLine(std::string_view display, std::string_view section);
 
 // Reads and decodes the file; throws FileError naming the path.
 HelpText LoadHelpText(const std::string& path);

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -98,6 +99,21 @@ private Q_SLOTS:
         QCOMPARE(Text()->geometry(), TwipsRect(120, 0, 10200, 8175));
         QCOMPARE(Button("cmdPrint")->geometry(), TwipsRect(4920, 8100, 1215, 315));
         QVERIFY(dialogs->calls.empty());
+    }
+
+    // The section is the first line that starts with its name in the same case: the heading in
+    // capitals, not the word in the text above it.
+    void aSectionOpensAtItsHeading() {
+        std::string text = "Wärmeübertrager\r\nDie Aufheizung des Speichers\r\n";
+        for (int i = 0; i < 120; ++i) text += "Zeile\r\n";
+        text += "AUFHEIZUNG\r\n";
+        for (int i = 0; i < 120; ++i) text += "Text\r\n";
+        Write("2_Wärmeübertrager.hlp", text);
+        ShowHelpFile(*session, *windows, Dir(), kHeatExchangerHelpFile, "AUFHEIZUNG");
+        QVERIFY(Viewer());
+        QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+        QCOMPARE(Text()->textCursor().block().text(), QStringLiteral("AUFHEIZUNG"));
+        QCOMPARE(Text()->cursorForPosition(QPoint(4, 4)).block().text(), QStringLiteral("AUFHEIZUNG"));
     }
 
     void openingRuleReloadsOnlyAnotherFile() {

@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPrinter>
@@ -90,15 +93,15 @@ bool HelpWindow::Load() {
     }
     txtHlp_->setPlainText(Q(help_.display));
     if (!session_.HelpSection.empty()) {
-        const QTextCursor found = txtHlp_->document()->find(Q(session_.HelpSection));
+        const auto line = SectionLine(help_.display, session_.HelpSection);
         session_.HelpSection.clear();
-        if (!found.isNull()) {
-            // To the end first, so the found line comes to the top.
-            txtHlp_->moveCursor(QTextCursor::End);
-            QTextCursor start = found;
-            start.movePosition(QTextCursor::StartOfBlock);
-            txtHlp_->setTextCursor(start);
-            txtHlp_->ensureCursorVisible();
+        if (line) {
+            txtHlp_->setTextCursor(QTextCursor(txtHlp_->document()->findBlockByNumber(*line)));
+            // The viewer scrolls by lines: the found line at the top, once the text is laid out
+            // in the window's size.
+            const int top = *line;
+            txtHlp_->verticalScrollBar()->setValue(top);
+            QTimer::singleShot(0, txtHlp_, [text = txtHlp_, top] { text->verticalScrollBar()->setValue(top); });
         }
     }
     return true;
