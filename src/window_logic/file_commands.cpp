@@ -224,8 +224,8 @@ void FileCommands::SaveAs() {
 bool FileCommands::ConfirmClosing() {
     hooks_.unloadChildren();
     if (project_.Modified == kTrue)
-        return questions_.AskYesNo(std::string(Tr(file_texts::kClosingUnsaved)), std::string(Tr(file_texts::kClosingUnsavedTitle)),
-                                   YesMeans::Loss);
+        return questions_.AskYesNo(std::string(Tr(file_texts::kClosingUnsaved)),
+                                   std::string(Tr(file_texts::kClosingUnsavedTitle)), YesMeans::Loss);
     if (!project_.ProjectInfo[kInfoOpenText].empty())
         return questions_.AskYesNo(std::string(Tr(file_texts::kConfirmClosing)), Caption(project_, Tr("Beenden")),
                                    YesMeans::Harmless);

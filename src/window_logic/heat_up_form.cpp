@@ -286,8 +286,9 @@ std::string HeatUpForm::CurveCsv() const {
 }
 
 void HeatUpForm::SaveCsv(Questions& questions, const std::string& programDirectory) const {
-    SaveFileFromProject(project_, questions, programDirectory,
-                        {std::string(Tr("CSV speichern")), std::string(Tr("Aufheizung")), kCsvExtension, std::string(Tr(kCsvFilter))},
+    const FileFromProject file{std::string(Tr("CSV speichern")), std::string(Tr("Aufheizung")), kCsvExtension,
+                               std::string(Tr(kCsvFilter))};
+    SaveFileFromProject(project_, questions, programDirectory, file,
                         [this](const std::string& path) { SaveFileBytes(path, EncodeFileText(CurveCsv())); });
 }
 
