@@ -7,6 +7,7 @@
 #include "calc/design_warnings.h"
 #include "model/joined.h"
 #include "model/number_format.h"
+#include "model/texts.h"
 #include "model/typed_number.h"
 #include "window_logic/caption.h"
 #include "window_logic/input_checksum.h"
@@ -15,7 +16,7 @@ namespace kalu::logic {
 
 namespace {
 
-constexpr const char* kHelpHint = " F1 = Hilfe";
+constexpr const char* kHelpHint = ToTranslate(" F1 = Hilfe");
 
 // Why a typed text is not taken, as the help line shows it.
 std::string RefusalHint(TypedRefusal refusal, const char* name, const std::string& text) {
@@ -74,8 +75,8 @@ void DesignForm::StoreTubeCount(DesignInput input, const std::string& text) {
     const auto count = TubeCountFromText(text);
     Slot().*row.whole = count ? *count : kept_[static_cast<std::size_t>(input)].whole;
     const TypedRefusal refusal = CheckTypedNumber(text).refusal;
-    const std::string range =
-        Joined({" ", row.name, " nur ", std::to_string(kFewestTubes), " bis ", std::to_string(kMostTubes), "   "});
+    const std::string range = Joined(
+        {" ", Args(Tr("%1 nur %2 bis %3"), {row.name, std::to_string(kFewestTubes), std::to_string(kMostTubes)}), "   "});
     MarkRefused(input, !count, refusal == TypedRefusal::None ? range : RefusalHint(refusal, row.name, text));
 }
 
@@ -103,7 +104,7 @@ bool DesignForm::Enter(DesignInput input, bool windowFocusChange) {
     if (windowFocusChange && lastEntered_ == input) return false;
     lastEntered_ = input;
     // A text just refused stays named until the user has seen it once more.
-    ShowHint(refusalHint_.empty() ? kHelpHint : refusalHint_);
+    ShowHint(refusalHint_.empty() ? std::string(Tr(kHelpHint)) : refusalHint_);
     refusalHint_.clear();
     if (input != DesignInput::Tsbez) return true;
     view_.designationEntered = true;
@@ -200,7 +201,7 @@ void DesignForm::CheckModified() {
     }
 }
 
-void DesignForm::ShowHint(const std::string& text) { view_.hint = text.empty() ? kHelpHint : text; }
+void DesignForm::ShowHint(const std::string& text) { view_.hint = text.empty() ? std::string(Tr(kHelpHint)) : text; }
 
 void DesignForm::Navigate(int step) {
     if ((step < 0 && currentWt_ > 1) || (step > 0 && currentWt_ < kMaxSlot)) currentWt_ = static_cast<Int16>(currentWt_ + step);
@@ -297,15 +298,15 @@ void DesignForm::ShowResults() {
     if (view_.detailsShown) {
         view_.details = BuildDetails(slot, project_, separator, calculated);
         view_.dt = result(slot.Dt, 8, 1);
-        view_.detailsButton = "-Details";
+        view_.detailsButton = Tr("-Details");
     } else {
         view_.details = {};
-        view_.detailsButton = "Details";
+        view_.detailsButton = Tr("Details");
     }
 }
 
 void DesignForm::Activate() {
-    view_.title = Caption(project_, "Auslegung", project_.ProjectName);
+    view_.title = Caption(project_, Tr("Auslegung"), project_.ProjectName);
     view_.header = project_.ProjectName;
     view_.date = TodayText();
     if (session_.SelectedWt > 0) {

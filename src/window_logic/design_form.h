@@ -9,6 +9,7 @@
 
 #include "calc/ncalc.h"
 #include "model/project.h"
+#include "model/texts.h"
 #include "window_logic/design_inputs.h"
 #include "window_logic/details_text.h"
 #include "window_logic/session.h"
@@ -34,7 +35,7 @@ struct DesignView {
     std::string dtm, qv1, qv2, h1, ue, h2, phi, vv, dp, dt;
     bool detailsShown = false;
     DetailsText details;  // empty while hidden
-    std::string detailsButton = "Details";
+    std::string detailsButton{Tr("Details")};
     MessageLine errorLine, hintLine;
     std::string hint;  // the help line; empty until an input is first entered
     // Grows with each redraw. Box texts and list positions change only in a redraw (or by the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "model/texts.h"
 #include "window_logic/enum_table.h"
 
 namespace kalu::logic {
@@ -13,8 +14,8 @@ namespace kalu::logic {
 enum class DesignInput { Tsbez, Calc, Aetot, Par, Dia, De, Material, Fluid1, Fluid2, T11, T22, T12, T21, Fh2, Qm1, Qm2, Vtot };
 
 // The entries of the calculation type list, by the slot's Calc: outlet temperatures given, or mass
-// flows given.
-inline constexpr const char* kCalcTypes[] = {"T.out eingeben", "qm eingeben"};
+// flows given. German; shown through Tr.
+inline constexpr const char* kCalcTypes[] = {ToTranslate("T.out eingeben"), ToTranslate("qm eingeben")};
 
 // How an input takes what the user gives it.
 enum class InputKind {
@@ -58,7 +59,7 @@ struct DesignInputRow {
     const char* objectName;
     const char* name;     // as the help line names it in a refusal: "Ae,tot"
     const char* unit;     // "" for none
-    const char* caption;  // the label beside it as the window shows it; nullptr for none
+    const char* caption;  // the label beside it, German (shown through Tr); nullptr for none
     TwipsPlace captionAt;
     InputLook captionLook;
     TwipsPlace at;
@@ -78,7 +79,7 @@ struct DesignInputRow {
 inline constexpr DesignInputRow kDesignInputs[] = {
     // input              object         name        unit   caption          caption at            caption look           at                    look                 kind                 shown                  given                           number                  perSecond              whole                    copied
     {DesignInput::Tsbez,    "txtTsbez",    "Bezeichnung", "", nullptr,        {},                   InputLook::Window,  {1920, 1080, 9495},  InputLook::FixedPitch, InputKind::Designation, ShownAs::Text,        GivenWith::Always,             nullptr,                nullptr,               nullptr,                  {}},
-    {DesignInput::Calc,     "cboCalc",     "Berechnungsart", "", "Berechnungsart", {2760, 1560, 0},  InputLook::Window,  {5040, 1500, 1815},  InputLook::Window,     InputKind::TypeList,    ShownAs::Text,        GivenWith::Always,             nullptr,                nullptr,               &HeatExchanger::Calc,     {}},
+    {DesignInput::Calc,     "cboCalc",     "Berechnungsart", "", ToTranslate("Berechnungsart"), {2760, 1560, 0},  InputLook::Window,  {5040, 1500, 1815},  InputLook::Window,     InputKind::TypeList,    ShownAs::Text,        GivenWith::Always,             nullptr,                nullptr,               &HeatExchanger::Calc,     {}},
     {DesignInput::Aetot,    "txtAetot",    "Ae,tot",   "m2",  "Ae,tot [m2]",  {5040, 2160, 0},      InputLook::Window,  {6000, 2160, 855},   InputLook::Bold,       InputKind::Number,      ShownAs::Plain,       GivenWith::Always,             &HeatExchanger::Aetot,  nullptr,               nullptr,                  {}},
     {DesignInput::Par,      "txtPar",      "Parallel", "",    "Parallel",     {2760, 2640, 0},      InputLook::Window,  {3720, 2640, 855},   InputLook::BoldWindow, InputKind::TubeCount,   ShownAs::Plain,       GivenWith::Always,             nullptr,                nullptr,               &HeatExchanger::Par,      {}},
     {DesignInput::Dia,      "txtDia",      "Di",       "mm",  "Di [mm]",      {5040, 2640, 0},      InputLook::Window,  {6000, 2640, 855},   InputLook::Bold,       InputKind::Number,      ShownAs::Plain,       GivenWith::Always,             &HeatExchanger::Dia,    nullptr,               nullptr,                  {}},

@@ -2,6 +2,7 @@
 
 #include "calc/properties_used.h"
 #include "model/number_format.h"
+#include "model/texts.h"
 
 namespace kalu::logic {
 
@@ -16,6 +17,8 @@ DetailsText BuildDetails(const HeatExchanger& s, const Project& project, char se
         const std::optional<double> shown = used.ShownCelsius(calculated);
         return shown ? FormatFixed(static_cast<Single>(*shown), 7, 1, separator) : std::string();
     };
+    // The temperature the properties belong to, "Tstoff" ("Tprop" in English).
+    const std::string propertyLabel(Tr("Tstoff[°C]"));
     const calc::PropertiesUsed used1 = calc::Fluid1PropertiesUsed(s, project);
     const calc::PropertiesUsed used2 = calc::Fluid2PropertiesUsed(s, project);
     DetailsText d;
@@ -25,7 +28,7 @@ DetailsText BuildDetails(const HeatExchanger& s, const Project& project, char se
                "lambda1[W/mK]  " + plain(s.Lambda1) + lf +
                "eta1[Pas]  " + plain(s.Eta1) + lf +
                "Pr1   " + fixed(s.Pr1, 7, 2) + lf +
-               "Tstoff[°C]" + propertyTemperature(used1) + lf +
+               propertyLabel + propertyTemperature(used1) + lf +
                "Lc1[m]" + fixed(s.Dia / 1000.0f, 8, 4) + lf +
                "Tf1[°C]" + fixed(s.Tf1, 7, 1) + lf +
                "Tw1[°C]" + fixed(s.Tw1, 7, 1) + lf +
@@ -39,7 +42,7 @@ DetailsText BuildDetails(const HeatExchanger& s, const Project& project, char se
                "lambda2[W/mK]  " + plain(s.Lambda2) + lf +
                "eta2[Pas]  " + plain(s.Eta2) + lf +
                "Pr2   " + fixed(s.Pr2, 7, 2) + lf +
-               "Tstoff[°C]" + propertyTemperature(used2) + lf +
+               propertyLabel + propertyTemperature(used2) + lf +
                "Lc2[m]" + fixed(s.Lc2, 8, 4) + lf +
                "Tf2[°C]" + fixed(s.Tf2, 7, 1) + lf +
                "Tw2[°C]" + fixed(s.Tw2, 7, 1) + lf +

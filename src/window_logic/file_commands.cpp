@@ -12,6 +12,7 @@
 #include "model/product_name.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
+#include "model/texts.h"
 #include "window_logic/caption.h"
 
 namespace kalu::logic {
@@ -44,7 +45,7 @@ bool InPackageFolder(const std::string& path) { return IsInstalledDataDirectory(
 }  // namespace
 
 std::string DiscardQuestion(const std::string& projectName) {
-    return Joined({"Residente Daten ", projectName, " löschen?"});
+    return Args(Tr("Residente Daten %1 löschen?"), {projectName});
 }
 
 std::string ProjectFolder(const Project& project, const std::string& programDirectory) {
@@ -64,7 +65,7 @@ std::optional<std::string> CompletedSaveName(const std::string& chosen, const st
     // A name too long or a folder not searchable counts as no file there; saving then says why.
     std::error_code unknown;
     if (std::filesystem::exists(completed, unknown) &&
-        !questions.AskYesNo(Joined({completed, " existiert bereits.\nSoll die Datei ersetzt werden?"}), title,
+        !questions.AskYesNo(Args(Tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?"), {completed}), title,
                             YesMeans::Loss))
         return std::nullopt;
     return completed;
@@ -95,7 +96,8 @@ FileCommands::FileCommands(Project& project, Questions& questions, std::string p
 
 bool FileCommands::MayDiscard() {
     if (project_.Modified != kTrue) return true;
-    return questions_.AskYesNo(DiscardQuestion(project_.ProjectName), file_texts::kDiscardTitle, YesMeans::Loss);
+    return questions_.AskYesNo(DiscardQuestion(project_.ProjectName), std::string(Tr(file_texts::kDiscardTitle)),
+                               YesMeans::Loss);
 }
 
 void FileCommands::ClearProject() {
@@ -117,7 +119,8 @@ void FileCommands::New() {
 // close (a box being edited is taken) and unsaved data is asked about.
 void FileCommands::Open() {
     const auto chosen = questions_.ChooseFileToOpen(
-        {Caption(project_, "Oeffnen KALU"), JoinPath(ProjectFolder(project_, programDirectory_), "*.dr"), kProjectFilter});
+        {Caption(project_, Tr("Oeffnen KALU")), JoinPath(ProjectFolder(project_, programDirectory_), "*.dr"),
+         std::string(Tr(kProjectFilter))});
     if (!chosen) return;
     hooks_.unloadChildren();
     if (!MayDiscard()) return;
@@ -127,8 +130,9 @@ void FileCommands::Open() {
 bool FileCommands::ReadProjectFile(const std::string& path) {
     if (auto holder = OtherHolder(path)) {
         const std::string question =
-            Joined({path, " ", file_texts::kHeldElsewhere, " ", HolderText(*holder), ".\n\n", file_texts::kOpenAnyway});
-        if (!questions_.AskYesNo(question, Caption(project_, "Oeffnen KALU"), YesMeans::Loss)) return false;
+            Joined({Args(Tr("%1 ist bereits geöffnet von %2."), {path, HolderText(*holder)}), "\n\n",
+                    Tr(file_texts::kOpenAnyway)});
+        if (!questions_.AskYesNo(question, Caption(project_, Tr("Oeffnen KALU")), YesMeans::Loss)) return false;
     }
     // Read beside the project, which a file that cannot be read leaves as it is.
     Project read = project_;
@@ -161,10 +165,11 @@ bool FileCommands::MayOverwriteChanged(const std::string& path, DiskChange chang
     if (change == DiskChange::None) return true;
     const bool deleted = change == DiskChange::Deleted;
     const std::string question =
-        Joined({"Die Datei\n", path, "\n", deleted ? file_texts::kDeletedOnDisk : file_texts::kChangedOnDisk, "\n\n",
-                deleted ? file_texts::kCreateAnyway : file_texts::kOverwriteAnyway, "\n\n", file_texts::kKeepBoth});
-    if (questions_.AskYesNo(question, Caption(project_, "Speichern"), YesMeans::Loss)) return true;
-    hooks_.setStatusLine(Joined({"Datei  ", path, "  ", file_texts::kNotSavedChanged}));
+        Joined({Args(Tr("Die Datei\n%1\n%2"), {path, Tr(deleted ? file_texts::kDeletedOnDisk : file_texts::kChangedOnDisk)}),
+                "\n\n", Tr(deleted ? file_texts::kCreateAnyway : file_texts::kOverwriteAnyway), "\n\n",
+                Tr(file_texts::kKeepBoth)});
+    if (questions_.AskYesNo(question, Caption(project_, Tr("Speichern")), YesMeans::Loss)) return true;
+    hooks_.setStatusLine(Args(Tr("Datei  %1  %2"), {path, Tr(file_texts::kNotSavedChanged)}));
     return false;
 }
 
@@ -179,7 +184,7 @@ bool FileCommands::WriteProjectFile(const std::optional<DiskState>& known) {
     }
     project_.file.OnDisk = written;
     if (lock_.lockPath() != LockPathFor(path)) lock_ = ProjectLock::Take(path);
-    hooks_.setStatusLine(Joined({"Datei  ", path, "  gespeichert  ", TimeOfDayText()}));
+    hooks_.setStatusLine(Args(Tr("Datei  %1  gespeichert  %2"), {path, TimeOfDayText()}));
     hooks_.showSummary();
     project_.Modified = kFalse;
     return true;
@@ -193,9 +198,10 @@ void FileCommands::SaveAs() {
     const std::string proposal =
         InPackageFolder(path) ? JoinPath(ProjectFolder(project_, programDirectory_), path.substr(path.find_last_of('/') + 1))
                               : path;
-    const auto chosen = questions_.ChooseFileToSave({Caption(project_, "Speichern unter"), proposal, kProjectFilter});
+    const std::string title = Caption(project_, Tr("Speichern unter"));
+    const auto chosen = questions_.ChooseFileToSave({title, proposal, std::string(Tr(kProjectFilter))});
     if (!chosen) return;
-    const auto completed = CompletedSaveName(*chosen, kProjectExtension, questions_, Caption(project_, "Speichern unter"));
+    const auto completed = CompletedSaveName(*chosen, kProjectExtension, questions_, title);
     if (!completed) return;
     const std::string target = *completed;
     // Until the file is written, the project keeps its old name and path: a failed save changes
@@ -208,7 +214,7 @@ void FileCommands::SaveAs() {
     path = target;
     SetProjectName(project_);
     const bool badName = project_.ProjectName.empty();
-    if (badName) questions_.Tell(file_texts::kBadFileName, "");
+    if (badName) questions_.Tell(std::string(Tr(file_texts::kBadFileName)), "");
     if (badName || !WriteProjectFile(known)) {
         path = oldPath;
         project_.ProjectName = oldName;
@@ -218,9 +224,11 @@ void FileCommands::SaveAs() {
 bool FileCommands::ConfirmClosing() {
     hooks_.unloadChildren();
     if (project_.Modified == kTrue)
-        return questions_.AskYesNo(file_texts::kClosingUnsaved, file_texts::kClosingUnsavedTitle, YesMeans::Loss);
+        return questions_.AskYesNo(std::string(Tr(file_texts::kClosingUnsaved)),
+                                   std::string(Tr(file_texts::kClosingUnsavedTitle)), YesMeans::Loss);
     if (!project_.ProjectInfo[kInfoOpenText].empty())
-        return questions_.AskYesNo(file_texts::kConfirmClosing, Caption(project_, "Beenden"), YesMeans::Harmless);
+        return questions_.AskYesNo(std::string(Tr(file_texts::kConfirmClosing)), Caption(project_, Tr("Beenden")),
+                                   YesMeans::Harmless);
     return true;
 }
 

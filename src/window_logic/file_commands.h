@@ -6,6 +6,7 @@
 
 #include "model/project.h"
 #include "model/project_lock.h"
+#include "model/texts.h"
 #include "window_logic/questions.h"
 
 namespace kalu::logic {
@@ -56,28 +57,29 @@ private:
     ProjectLock lock_;
 };
 
-// Texts and titles of the file commands' message boxes.
+// Texts and titles of the file commands' message boxes, in German; shown through Tr.
 namespace file_texts {
-inline constexpr const char* kDiscardTitle = "Neues Projekt";
-inline constexpr const char* kClosingUnsaved = "Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?";
-inline constexpr const char* kClosingUnsavedTitle = "Beenden";
-inline constexpr const char* kConfirmClosing = "Beenden ?";
-inline constexpr const char* kBadFileName = "NICHT gespeichert: Dateiname inkorrekt";
-inline constexpr const char* kChangedOnDisk = "wurde seit dem Öffnen von einem anderen Programm geändert.";
-inline constexpr const char* kDeletedOnDisk = "wurde seit dem Öffnen von einem anderen Programm gelöscht oder umbenannt.";
-inline constexpr const char* kOverwriteAnyway = "Trotzdem überschreiben?";
-inline constexpr const char* kCreateAnyway = "Trotzdem neu anlegen?";
-inline constexpr const char* kKeepBoth =
+inline constexpr const char* kDiscardTitle = ToTranslate("Neues Projekt");
+inline constexpr const char* kClosingUnsaved = ToTranslate("Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?");
+inline constexpr const char* kClosingUnsavedTitle = ToTranslate("Beenden");
+inline constexpr const char* kConfirmClosing = ToTranslate("Beenden ?");
+inline constexpr const char* kBadFileName = ToTranslate("NICHT gespeichert: Dateiname inkorrekt");
+// What happened to a file since it was opened, after "Die Datei\n<path>\n".
+inline constexpr const char* kChangedOnDisk = ToTranslate("wurde seit dem Öffnen von einem anderen Programm geändert.");
+inline constexpr const char* kDeletedOnDisk =
+    ToTranslate("wurde seit dem Öffnen von einem anderen Programm gelöscht oder umbenannt.");
+inline constexpr const char* kOverwriteAnyway = ToTranslate("Trotzdem überschreiben?");
+inline constexpr const char* kCreateAnyway = ToTranslate("Trotzdem neu anlegen?");
+inline constexpr const char* kKeepBoth = ToTranslate(
     "„Nein“ lässt die Datei unverändert. Beide Fassungen behalten Sie mit „Speichern unter“ unter einem anderen "
-    "Namen.";
+    "Namen.");
 inline constexpr const char* kNotSavedChanged =
-    "NICHT gespeichert (von anderem Programm geändert; beide Fassungen: „Speichern unter“)";
-inline constexpr const char* kHeldElsewhere = "ist bereits geöffnet von";
-inline constexpr const char* kOpenAnyway =
-    "Was dort gespeichert wird, kann hier Gespeichertes überschreiben und umgekehrt.\n\nTrotzdem öffnen?";
+    ToTranslate("NICHT gespeichert (von anderem Programm geändert; beide Fassungen: „Speichern unter“)");
+inline constexpr const char* kOpenAnyway = ToTranslate(
+    "Was dort gespeichert wird, kann hier Gespeichertes überschreiben und umgekehrt.\n\nTrotzdem öffnen?");
 }  // namespace file_texts
 
-// "Residente Daten " + name + " löschen?"
+// "Residente Daten <name> löschen?" in the language in use.
 std::string DiscardQuestion(const std::string& projectName);
 
 // The folder where file dialogs start that have no file of the project to start from: the

@@ -17,6 +17,7 @@
 #include "model/typed_number.h"
 #include "window_logic/caption.h"
 #include "window_logic/file_commands.h"
+#include "window_logic/shown_table_name.h"
 
 namespace kalu::logic {
 
@@ -26,12 +27,12 @@ inline constexpr double kColdWater = 10;
 inline constexpr double kWarmStore = 60;
 // Above this the time axis counts hours.
 inline constexpr double kMinutesAxisLimit = 180;
-inline constexpr const char* kCsvFilter = "CSV-Dateien  *.csv|*.csv";
+inline constexpr const char* kCsvFilter = ToTranslate("CSV-Dateien  *.csv|*.csv");
 inline constexpr const char* kCsvExtension = ".csv";
 
 template <typename Text>
 std::string Labelled(const Text& text) {
-    return Joined({text.label, " [", text.unit, "]"});
+    return Joined({Tr(text.label), " [", text.unit, "]"});
 }
 
 std::string Fixed(double value, int decimals, char separator) {
@@ -66,7 +67,7 @@ HeatUpChart ChartOf(const std::vector<calc::HeatUpPoint>& curve) {
     if (curve.empty()) return chart;
     const bool hours = curve.back().minutes > kMinutesAxisLimit;
     const double perUnit = hours ? 60 : 1;
-    if (hours) chart.timeTitle = "Zeit [h]";
+    if (hours) chart.timeTitle = Tr("Zeit [h]");
     double lowT = curve.front().store, highT = lowT;
     double lowKW = 0, highKW = 0;
     for (const calc::HeatUpPoint& point : curve) {
@@ -169,28 +170,30 @@ void HeatUpForm::Type(HeatUpBox box, const std::string& text) {
             return;
     }
     if (taken) Recalculate();
-    else view_.message = RefusalText(typed.refusal, box == HeatUpBox::From ? "Start" : "Ende", text);
+    else view_.message = RefusalText(typed.refusal, box == HeatUpBox::From ? Tr("Start") : Tr("Ende"), text);
 }
 
 void HeatUpForm::Recalculate() {
     calculated_ = Slot();
     calculatedName_ = project_.ProjectName;
-    view_.title = Caption(project_, "Aufheizung", project_.ProjectName);
-    view_.slotText = Joined({"WT ", std::to_string(slot_), ":  ", Slot().Tsbez});
+    view_.title = Caption(project_, Tr("Aufheizung"), project_.ProjectName);
+    view_.slotText = Args(Tr("WT %1:  %2"), {std::to_string(slot_), Slot().Tsbez});
     heatUp_ = calc::HeatUpOf(Slot(), project_, from_, to_);
     session_.HeatUpRangeWt = slot_;
     session_.HeatUpFrom = from_;
     session_.HeatUpTo = to_;
     const bool cooling = heatUp_.cooling || (heatUp_.error && double{Slot().T11} < from_);
-    view_.timeCaption = cooling ? "Abkühlzeit:" : "Aufheizzeit:";
-    view_.energyCaption = cooling ? "Energie abgegeben:" : "Energie:";
+    view_.timeCaption = cooling ? Tr("Abkühlzeit:") : Tr("Aufheizzeit:");
+    view_.energyCaption = cooling ? Tr("Energie abgegeben:") : Tr("Energie:");
+    view_.meanDutyCaption = Tr("mittlere Leistung:");
     const calc::DesignPoint& design = heatUp_.design;
     if (design.qm1 > 0)
-        view_.designPoint = Joined({"Auslegung:  Phi = ", Number(design.phi / 1000, 2), " kW,  T1,in = ", Number(design.t11, 1),
-                                    " °C,  T1,out = ", Number(design.t12, 1), " °C,  qm,1 = ", Number(design.qm1 * 3600, 1),
-                                    " kg/h,  V = ", Number(design.vtot, 3), " m3"});
+        view_.designPoint =
+            Args(Tr("Auslegung:  Phi = %1 kW,  T1,in = %2 °C,  T1,out = %3 °C,  qm,1 = %4 kg/h,  V = %5 m3"),
+                 {Number(design.phi / 1000, 2), Number(design.t11, 1), Number(design.t12, 1), Number(design.qm1 * 3600, 1),
+                  Number(design.vtot, 3)});
     else
-        view_.designPoint = "Auslegung:  -";
+        view_.designPoint = Tr("Auslegung:  -");
     if (heatUp_.error) {
         view_.message = calc::message::WithDecimalSeparator(*heatUp_.error, separator_);
         view_.time = view_.energy = view_.meanDuty = view_.summary = "";
@@ -225,20 +228,20 @@ void HeatUpForm::Seek() {
     answer_.reset();
     view_.canTake = false;
     if (!target_) {
-        view_.seekAnswer = "Bitte einen Zielwert eingeben.";
+        view_.seekAnswer = Tr("Bitte einen Zielwert eingeben.");
         return;
     }
     const calc::SeekResultText& result = calc::kSeekResults[view_.seekResult];
     const calc::SeekInputText& input = calc::kSeekInputs[view_.seekInput];
     answer_ = calc::GoalSeek(Slot(), project_, {result.result, *target_, input.input, from_, to_});
-    const std::string reached = Joined({input.label, " = ", Number(answer_->value, 4), " ", input.unit, "  ergibt  ",
-                                        Number(answer_->achieved, 2), " ", result.unit});
+    const std::string reached = Args(Tr("%1 = %2 %3  ergibt  %4 %5"), {Tr(input.label), Number(answer_->value, 4), input.unit,
+                                                                      Number(answer_->achieved, 2), result.unit});
     // The reason's numbers in the separator of the others.
     const std::string reason = calc::message::WithDecimalSeparator(answer_->reason, separator_);
     if (answer_->found)
-        view_.seekAnswer = Joined({reached, "  (gefunden)"});
+        view_.seekAnswer = Args(Tr("%1  (gefunden)"), {reached});
     else if (answer_->achieved != 0)
-        view_.seekAnswer = Joined({reason, ".  Am nächsten: ", reached});
+        view_.seekAnswer = Args(Tr("%1.  Am nächsten: %2"), {reason, reached});
     else
         view_.seekAnswer = reason;
     view_.canTake = answer_->found;
@@ -252,26 +255,30 @@ void HeatUpForm::Take() {
     project_.Modified = kTrue;
     answer_.reset();
     view_.canTake = false;
-    view_.seekAnswer = "Übernommen.";
+    view_.seekAnswer = Tr("Übernommen.");
     Recalculate();
 }
 
 void HeatUpForm::ShowContinuousOutput() {
     const calc::ContinuousOutput output = calc::ContinuousOutputOf(Slot(), project_);
-    const std::string preset =
-        Joined({"Dauerleistung (", calc::message::WithDecimalSeparator(calc::PresetText(output), separator_), "):  "});
+    // The preset names the fluids by their table names, which are shown in the language in use.
+    const std::string preset = ShownTableName(calc::message::WithDecimalSeparator(calc::PresetText(output), separator_));
     if (output.error)
-        view_.continuousOutput = Joined({preset, calc::message::WithDecimalSeparator(*output.error, separator_)});
+        view_.continuousOutput =
+            Args(Tr("Dauerleistung (%1):  %2"), {preset, calc::message::WithDecimalSeparator(*output.error, separator_)});
     else
-        view_.continuousOutput = Joined({preset, Number(output.kW, 1), " kW  =  ", Number(output.litresPerHour, 0),
-                                         " l/h  bei qm,1 = ", Number(output.qm1 * 3600, 1), " kg/h",
-                                         output.hint.empty() ? "" : Joined({"   ", calc::message::WithDecimalSeparator(output.hint, separator_)})});
+        view_.continuousOutput =
+            Joined({Args(Tr("Dauerleistung (%1):  %2 kW  =  %3 l/h  bei qm,1 = %4 kg/h"),
+                         {preset, Number(output.kW, 1), Number(output.litresPerHour, 0), Number(output.qm1 * 3600, 1)}),
+                    output.hint.empty() ? "" : "   ", calc::message::WithDecimalSeparator(output.hint, separator_)});
 }
 
 std::string HeatUpForm::CurveCsv() const {
     const bool comma = separator_ == ',';
     const char* field = comma ? ";" : ",";
-    std::string text = Joined({"Zeit [min]", field, "Speicher [°C]", field, "Phi [W]", field, "T1,out [°C]\r\n"});
+    // The headings in the language in use, as the chart names the columns; the file is for people,
+    // in their number format.
+    std::string text = Joined({Tr("Zeit [min]"), field, Tr("Speicher [°C]"), field, "Phi [W]", field, "T1,out [°C]\r\n"});
     for (const calc::HeatUpPoint& point : heatUp_.curve)
         text += Joined({Fixed(point.minutes, 3, separator_), field, Fixed(point.store, 3, separator_), field,
                         Fixed(point.phi, 1, separator_), field, Fixed(point.t12, 3, separator_), "\r\n"});
@@ -279,7 +286,9 @@ std::string HeatUpForm::CurveCsv() const {
 }
 
 void HeatUpForm::SaveCsv(Questions& questions, const std::string& programDirectory) const {
-    SaveFileFromProject(project_, questions, programDirectory, {"CSV speichern", "Aufheizung", kCsvExtension, kCsvFilter},
+    const FileFromProject file{std::string(Tr("CSV speichern")), std::string(Tr("Aufheizung")), kCsvExtension,
+                               std::string(Tr(kCsvFilter))};
+    SaveFileFromProject(project_, questions, programDirectory, file,
                         [this](const std::string& path) { SaveFileBytes(path, EncodeFileText(CurveCsv())); });
 }
 

@@ -7,6 +7,7 @@
 #include "calc/goal_seek.h"
 #include "calc/heat_up.h"
 #include "model/project.h"
+#include "model/texts.h"
 #include "window_logic/questions.h"
 #include "window_logic/session.h"
 
@@ -24,7 +25,7 @@ std::pair<double, double> DefaultHeatUpRange(const HeatExchanger& hx);
 enum class HeatUpBox { From, To, Target };
 
 // The entries of the goal seek's lists, "label [unit]", in the order of calc::kSeekResults and
-// calc::kSeekInputs.
+// calc::kSeekInputs, in the language in use.
 std::vector<std::string> SeekResultLabels();
 std::vector<std::string> SeekInputLabels();
 
@@ -45,11 +46,12 @@ struct ChartPoint {
 };
 
 // The heat-up chart: the store temperature [°C] and the coil's duty [kW] over the time, in minutes
-// up to three hours and in hours beyond. The axes have no meaning without points.
+// up to three hours and in hours beyond. The axes have no meaning without points. Its texts are in
+// the language in use when it is made.
 struct HeatUpChart {
-    std::string timeTitle = "Zeit [min]";
-    std::string storeTitle = "Speicher [°C]", dutyTitle = "Leistung [kW]";  // the value axes
-    std::string storeName = "Speichertemperatur [°C]", dutyName = "Leistung der Heizfläche [kW]";  // the lines
+    std::string timeTitle{Tr("Zeit [min]")};
+    std::string storeTitle{Tr("Speicher [°C]")}, dutyTitle{Tr("Leistung [kW]")};  // the value axes
+    std::string storeName{Tr("Speichertemperatur [°C]")}, dutyName{Tr("Leistung der Heizfläche [kW]")};  // the lines
     unsigned storeColor = 0xC00000, dutyColor = 0x0000C0;  // &H00BBGGRR&: dark blue, dark red
     std::vector<ChartPoint> store, duty;
     ChartAxis time, storeAxis, dutyAxis;  // the duty axis always includes 0
@@ -57,14 +59,15 @@ struct HeatUpChart {
 
 struct HeatUpView {
     std::string title;
-    std::string slotText;     // "WT 3: designation"
+    std::string slotText;     // "WT 3:  designation"
     std::string designPoint;  // the design point the heat-up starts from
     std::string fromText, toText, targetText;
     bool fromRefused = false, toRefused = false, targetRefused = false;
     std::string time, energy, meanDuty;  // "h:mm", kWh, kW; "" without a result
     // The captions of the three, which name the direction: "Aufheizzeit:", "Energie:" when
-    // heating, "Abkühlzeit:", "Energie abgegeben:" when cooling; and the three in one line.
-    std::string timeCaption = "Aufheizzeit:", energyCaption = "Energie:", meanDutyCaption = "mittlere Leistung:";
+    // heating, "Abkühlzeit:", "Energie abgegeben:" when cooling; and the three in one line. Texts
+    // are in the language in use when they are made.
+    std::string timeCaption{Tr("Aufheizzeit:")}, energyCaption{Tr("Energie:")}, meanDutyCaption{Tr("mittlere Leistung:")};
     std::string summary;
     std::string message;                 // why there is no curve, or a refused text; "" otherwise
     HeatUpChart chart;
@@ -72,7 +75,7 @@ struct HeatUpView {
     std::string seekAnswer;
     bool canTake = false;
     std::string continuousOutput;  // with the fluids the preset is calculated with
-    std::string helpLine = "F1 = Hilfe";
+    std::string helpLine{Tr("F1 = Hilfe")};
     // Grows with each recalculation; the chart is redrawn only then.
     unsigned redraws = 0;
 };

@@ -1,7 +1,6 @@
 #include "window_logic/overview_list.h"
 
 #include "calc/design_warnings.h"
-#include "model/joined.h"
 #include "model/number_format.h"
 #include "model/typed_number.h"
 
@@ -39,7 +38,8 @@ std::string Column(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::string OverviewHeading() {
-    return "     Wärmeübertrager                   Ae,tot   Rohr.....     T1...  T2...   qm,1     Ø     dp      V ";
+    // Each language's heading keeps the columns of the lines below.
+    return std::string(Tr("     Wärmeübertrager                   Ae,tot   Rohr.....     T1...  T2...   qm,1     Ø     dp      V "));
 }
 
 std::string OverviewUnits() {
@@ -76,21 +76,21 @@ std::vector<OverviewLine> OverviewLines(const Project& project, char separator) 
 void ChooseSlot(Session& session, Int16 slot) { session.SelectedWt = slot; }
 
 bool CopyHeatExchanger(Project& project, Questions& questions, Int16 source) {
-    const std::string title = slot_texts::kCopyTitle;
+    const std::string title(Tr(slot_texts::kCopyTitle));
     if (source <= 0 || source > kMaxSlot) {
-        questions.Tell(slot_texts::kMarkToCopy, title);
+        questions.Tell(std::string(Tr(slot_texts::kMarkToCopy)), title);
         return false;
     }
-    const auto answer = questions.AskText(Joined({"WT ", std::to_string(source), " kopieren auf WT-Nr.:"}), title);
+    const auto answer = questions.AskText(Args(Tr("WT %1 kopieren auf WT-Nr.:"), {std::to_string(source)}), title);
     if (!answer || answer->empty()) return false;
     const auto target = SlotNumberFromText(*answer);
     if (!target || *target < 1 || *target == source || *target > kMaxSlot) {
-        questions.Tell(slot_texts::kImpossibleNumber, title);
+        questions.Tell(std::string(Tr(slot_texts::kImpossibleNumber)), title);
         return false;
     }
     HeatExchanger& to = project.slots[static_cast<std::size_t>(*target)];
     if (IsInUse(to)) {
-        questions.Tell(slot_texts::kAlreadyThere, title);
+        questions.Tell(std::string(Tr(slot_texts::kAlreadyThere)), title);
         return false;
     }
     CopySlot(project.slots[static_cast<std::size_t>(source)], to);
@@ -99,15 +99,15 @@ bool CopyHeatExchanger(Project& project, Questions& questions, Int16 source) {
 }
 
 DeleteOutcome DeleteHeatExchanger(Project& project, Questions& questions, Int16 slot) {
-    const std::string title = slot_texts::kDeleteTitle;
+    const std::string title(Tr(slot_texts::kDeleteTitle));
     if (slot <= 0 || slot > kMaxSlot) {
-        questions.Tell(slot_texts::kMarkToDelete, title);
+        questions.Tell(std::string(Tr(slot_texts::kMarkToDelete)), title);
         return DeleteOutcome::Nothing;
     }
     HeatExchanger& target = project.slots[static_cast<std::size_t>(slot)];
     const bool inUse = IsInUse(target);
     if (inUse &&
-        !questions.AskYesNo(Joined({"Wollen Sie WT ", std::to_string(slot), " wirklich löschen?"}), title, YesMeans::Loss))
+        !questions.AskYesNo(Args(Tr("Wollen Sie WT %1 wirklich löschen?"), {std::to_string(slot)}), title, YesMeans::Loss))
         return DeleteOutcome::Nothing;
     StartSlot(project, target);
     if (!inUse) return DeleteOutcome::ClearedUnused;

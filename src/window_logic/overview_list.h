@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "model/project.h"
+#include "model/texts.h"
 #include "window_logic/questions.h"
 #include "window_logic/session.h"
 
 namespace kalu::logic {
 
-// The two heading lines above the overview's list, 102 characters each.
+// The two heading lines above the overview's list, 102 characters each, in the language in use.
 std::string OverviewHeading();
 std::string OverviewUnits();
 
@@ -44,13 +45,14 @@ enum class DeleteOutcome {
 // Asks before emptying a slot that is in use.
 DeleteOutcome DeleteHeatExchanger(Project& project, Questions& questions, Int16 slot);
 
+// The overview's messages and titles, in German; shown through Tr.
 namespace slot_texts {
-inline constexpr const char* kCopyTitle = "WT kopieren";
-inline constexpr const char* kMarkToCopy = "Markieren Sie den zu kopierenden WT !";
-inline constexpr const char* kImpossibleNumber = "Unmögliche Wahl der neuen WT-Nr.";
-inline constexpr const char* kAlreadyThere = "Dieser WT besteht bereits.";
-inline constexpr const char* kDeleteTitle = "WT löschen";
-inline constexpr const char* kMarkToDelete = "Markieren Sie den zu löschenden WT !";
+inline constexpr const char* kCopyTitle = ToTranslate("WT kopieren");
+inline constexpr const char* kMarkToCopy = ToTranslate("Markieren Sie den zu kopierenden WT !");
+inline constexpr const char* kImpossibleNumber = ToTranslate("Unmögliche Wahl der neuen WT-Nr.");
+inline constexpr const char* kAlreadyThere = ToTranslate("Dieser WT besteht bereits.");
+inline constexpr const char* kDeleteTitle = ToTranslate("WT löschen");
+inline constexpr const char* kMarkToDelete = ToTranslate("Markieren Sie den zu löschenden WT !");
 }  // namespace slot_texts
 
 }  // namespace kalu::logic

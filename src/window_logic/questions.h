@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "model/texts.h"
+
 namespace kalu::logic {
 
 // A file dialog as the window rules ask for it. `filter` is written "description|pattern", pairs
@@ -13,8 +15,8 @@ struct FileRequest {
     std::string filter;
 };
 
-// The filter of every dialog that lists project files.
-inline constexpr const char* kProjectFilter = "KALU-Dateien  *.dr|*.dr";
+// The filter of every dialog that lists project files; shown through Tr.
+inline constexpr const char* kProjectFilter = ToTranslate("KALU-Dateien  *.dr|*.dr");
 
 // What Yes does in a Yes/No question. A Yes that loses or overwrites something (deletes a heat
 // exchanger, replaces a file, discards unsaved data, opens what another instance writes to) makes
