@@ -48,7 +48,8 @@ inline constexpr const char* kFluid1Should = ToTranslate("Tstoffwert Fluid 1 sol
 inline constexpr const char* kFluid2Should = ToTranslate("Tstoffwert Fluid 2 soll");
 
 // Heat-up of the store (calc/heat_up.h). "nicht berechenbar:" is followed by the slot's error.
-inline constexpr const char* kHeatUpEndNotBetween = ToTranslate("Endtemperatur liegt nicht zwischen Starttemperatur und T1,in");
+inline constexpr const char* kHeatUpEndNotBetween =
+    ToTranslate("Endtemperatur liegt nicht zwischen Starttemperatur und T1,in");
 inline constexpr const char* kHeatUpEndTooClose = ToTranslate("Endtemperatur weniger als 0,1 K von T1,in entfernt");
 inline constexpr const char* kHeatUpNoStore = ToTranslate("Kein Speichervolumen V");
 inline constexpr const char* kHeatUpNoDuty = ToTranslate("Keine Wärmeleistung");
@@ -73,7 +74,8 @@ inline constexpr const char* kLimitRowRangeText = ToTranslate("%1 (Bereich der F
 inline constexpr const char* kFluidDataEnd = ToTranslate("Ende der Stoffwerte");
 inline constexpr const char* kFluidRowRange = ToTranslate("Bereich der Fluidzeile");
 // The goal seek of a heat-up time when the store cannot go from the start to the end.
-inline constexpr const char* kSeekHeatUpUnreachableText = ToTranslate("Temperaturbereich des Speichers nicht erreichbar: %1");
+inline constexpr const char* kSeekHeatUpUnreachableText =
+    ToTranslate("Temperaturbereich des Speichers nicht erreichbar: %1");
 inline constexpr const char* kSeekHeatUpUnreachable = ToTranslate("Temperaturbereich des Speichers nicht erreichbar:");
 
 // Goal seek (calc/goal_seek.h) and continuous output (calc/continuous_output.h).
@@ -88,12 +90,15 @@ inline constexpr const char* kSeekFails = ToTranslate("Die Berechnung scheitert 
 inline constexpr const char* kSeekStaircaseText =
     ToTranslate("Ziel nur bis auf %1 erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K)");
 inline constexpr const char* kSeekStaircase = ToTranslate("Ziel nur bis auf");
-inline constexpr const char* kSeekStaircaseCause = ToTranslate("erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K)");
+inline constexpr const char* kSeekStaircaseCause =
+    ToTranslate("erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K)");
 // The root lies between values the design window can show (whole kg/h; seven digits for the
 // others), and none of them meets the target within its accuracy.
-inline constexpr const char* kSeekNotShowable = ToTranslate("Kein Wert, den das Eingabefeld zeigt, trifft das Ziel genau genug");
+inline constexpr const char* kSeekNotShowable =
+    ToTranslate("Kein Wert, den das Eingabefeld zeigt, trifft das Ziel genau genug");
 inline constexpr const char* kSeekInputUnused = ToTranslate("Diese Eingabe gilt bei der Berechnungsart nicht");
-inline constexpr const char* kSeekResultIsInput = ToTranslate("Dieses Ergebnis ist bei der Berechnungsart eine Eingabe");
+inline constexpr const char* kSeekResultIsInput =
+    ToTranslate("Dieses Ergebnis ist bei der Berechnungsart eine Eingabe");
 inline constexpr const char* kSeekStartFailsText = ToTranslate("Der Wärmeübertrager ist so nicht berechenbar: %1");
 inline constexpr const char* kSeekStartFails = ToTranslate("Der Wärmeübertrager ist so nicht berechenbar:");
 
@@ -108,8 +113,9 @@ inline constexpr const char* kContinuousOutputChoose = ToTranslate("für die Dau
 // A fault that ends the calculation is shown as this with its description (%1).
 inline constexpr const char* kFaultText = ToTranslate("Fehler %1");
 
-// A message with its numbers written with `separator`: the texts here write a decimal comma in
-// German, their English a decimal point, and a comma between two digits is one.
+// A message with its numbers written with `separator`: the values a message takes are written
+// with a decimal comma in every language (the English texts' own numbers with a point), and a
+// comma between two digits is one.
 std::string WithDecimalSeparator(std::string text, char separator);
 
 // The text of a fault box, in the language in use.

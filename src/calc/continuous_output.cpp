@@ -64,7 +64,8 @@ std::string WithRowToChoose(const std::string& text, const HeatExchanger& coil, 
     }
     const std::optional<Int16> suits = RowOfSameFluid(project, row, t);
     if (suits == row) return text;
-    if (suits) return Args(Tr(message::kContinuousOutputRowText), {text, std::to_string(fluid), RowName(project, *suits)});
+    if (suits)
+        return Args(Tr(message::kContinuousOutputRowText), {text, std::to_string(fluid), RowName(project, *suits)});
     return Args(Tr(message::kContinuousOutputAnyRowText), {text, PlainTextDouble(std::round(t), ',')});
 }
 
