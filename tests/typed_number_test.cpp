@@ -165,6 +165,20 @@ TEST(RefusalText, OffersAValueTheFieldTakes) {
     }
 }
 
+// With a decimal point the value offered is one the field takes as well: "999.875" would be
+// refused as ambiguous, so a zero more is offered.
+TEST(RefusalText, OffersWithAPointAValueTheFieldTakes) {
+    for (const char* typed : {"999.87501", "16777217", "1234.5678", "3.14159265358979", "-0.987654321", "402423,86"}) {
+        ASSERT_EQ(CheckTypedSingle(typed).refusal, kTooPrecise) << typed;
+        const std::string text = RefusalText(kTooPrecise, "x", typed, '.');
+        const std::string offered = text.substr(text.rfind(' ') + 1);
+        EXPECT_EQ(offered.find(','), std::string::npos) << offered;
+        EXPECT_TRUE(CheckTypedSingle(offered).value) << typed << " -> " << offered;
+    }
+    EXPECT_EQ(RefusalText(kTooPrecise, "T1,in", "999.87501", '.'), "Eingabe zu genau für T1,in, speicherbar ist 999.8750");
+    EXPECT_EQ(RefusalText(kTooPrecise, "T1,in", "999.87501"), "Eingabe zu genau für T1,in, speicherbar ist 999,875");
+}
+
 struct TubeCase {
     std::string text;
     std::optional<Int16> count;

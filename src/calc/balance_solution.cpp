@@ -9,7 +9,6 @@
 #include "calc/geometry_and_properties.h"
 #include "calc/ncalc.h"
 #include "calc/root_finding.h"
-#include "model/joined.h"
 
 namespace kalu::calc {
 
@@ -77,7 +76,7 @@ std::optional<std::string> WhyNotCalculated(HeatExchanger& hx, const Project& pr
     return std::nullopt;
 }
 
-std::string NotCalculable(const std::string& why) { return Joined({message::kHeatUpNotCalculable, " ", why}); }
+std::string NotCalculable(const std::string& why) { return Args(Tr(message::kHeatUpNotCalculableText), {why}); }
 
 std::string NotCalculable(const CalcFault& failure) { return NotCalculable(message::FaultText(failure.what())); }
 

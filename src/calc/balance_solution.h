@@ -20,7 +20,8 @@ inline constexpr double kBalanceTolerance = 0.001;
 // Calculates hx as the design window does, the start of every balance solution; when that gives
 // no result, why not in one line (message::WhyNoResult).
 std::optional<std::string> WhyNotCalculated(HeatExchanger& hx, const Project& project);
-// The German reason shown for that: "Wärmeübertrager nicht berechenbar: " and the why.
+// The reason shown for that, in the language in use: "Wärmeübertrager nicht berechenbar: " and the
+// why.
 std::string NotCalculable(const std::string& why);
 // The same reason for a fault during the balance solution.
 std::string NotCalculable(const CalcFault& failure);

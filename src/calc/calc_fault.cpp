@@ -5,7 +5,8 @@ namespace kalu {
 namespace {
 
 std::string FaultText(const std::string& description, const std::string& quantity) {
-    return quantity.empty() ? description : description + fault::kAtQuantity + quantity;
+    const std::string_view what = Tr(description);
+    return quantity.empty() ? std::string(what) : Args(Tr(fault::kAtQuantityText), {what, quantity});
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include "calc/calc_fault.h"
 #include "calc/design_warnings.h"
 #include "calc/ncalc.h"
-#include "model/joined.h"
 
 namespace kalu::calc::message {
 
-std::string FaultText(const std::string& description) { return Joined({kFaultPrefix, description}); }
+std::string FaultText(const std::string& description) { return Args(Tr(kFaultText), {description}); }
 
 std::string WithDecimalSeparator(std::string text, char separator) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -33,19 +32,23 @@ std::string WhyNoResult(const CalcOutcome& outcome) {
     return why;
 }
 
-std::vector<std::string> AllMessages() {
-    std::vector<std::string> all = {
-        kDiameters,    kMaterial,      kFluid,         kTemperatures,     kMassFlow1,     kCorrection,
-        kIterationFailed, kFluid1TooLow, kFluid1TooHigh, kFluid2TooLow,   kFluid2TooHigh, kIterationInexact,
-        kFluid1Should, kFluid2Should, kBelowFluid1Limit, kAboveFluid1Limit,
-        kHeatUpEndNotBetween, kHeatUpEndTooClose, kHeatUpNoStore, kHeatUpNoDuty, kHeatUpNotCalculable,
-        kHeatUpBelowFluidLimit, kHeatUpAboveFluidLimit, kFluidDataEnd, kFluidRowRange, kSeekHeatUpUnreachable,
-        kSeekNoSolution, kSeekNotMonotonic, kSeekFails, kSeekStaircase, kSeekStaircaseCause,
-        kSeekInputUnused, kSeekResultIsInput, kSeekStartFails, kContinuousOutputChoose,
-    };
+std::vector<std::string> AllMessages() { return AllMessages(Language::German); }
+
+std::vector<std::string> AllMessages(Language language) {
+    std::vector<std::string> all;
+    for (const char* message : {
+             kDiameters,    kMaterial,      kFluid,         kTemperatures,     kMassFlow1,     kCorrection,
+             kIterationFailed, kFluid1TooLow, kFluid1TooHigh, kFluid2TooLow,   kFluid2TooHigh, kIterationInexact,
+             kFluid1Should, kFluid2Should, kBelowFluid1Limit, kAboveFluid1Limit,
+             kHeatUpEndNotBetween, kHeatUpEndTooClose, kHeatUpNoStore, kHeatUpNoDuty, kHeatUpNotCalculable,
+             kHeatUpBelowFluidLimit, kHeatUpAboveFluidLimit, kFluidDataEnd, kFluidRowRange, kSeekHeatUpUnreachable,
+             kSeekNoSolution, kSeekNotMonotonic, kSeekFails, kSeekStaircase, kSeekStaircaseCause,
+             kSeekInputUnused, kSeekResultIsInput, kSeekStartFails, kContinuousOutputChoose,
+         })
+        all.emplace_back(TrIn(language, message));
     for (const char* fault : {fault::kDivisionByZero, fault::kOverflow, fault::kInvalidArgument, fault::kIndexOutOfRange})
-        all.push_back(FaultText(fault));
-    for (const DesignWarningRule& rule : DesignWarningRules()) all.emplace_back(rule.text);
+        all.push_back(Args(TrIn(language, kFaultText), {TrIn(language, fault)}));
+    for (const DesignWarningRule& rule : DesignWarningRules()) all.emplace_back(TrIn(language, rule.text));
     return all;
 }
 

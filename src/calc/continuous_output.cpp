@@ -41,16 +41,23 @@ std::vector<std::string> MessagesOf(const std::string& line) {
     return messages;
 }
 
+// Whether `text` is the message `message` as the check wrote it in the language in use: its
+// words up to the first value.
+bool IsMessage(std::string_view text, const char* message) {
+    const std::string_view words = Tr(message);
+    return text.starts_with(words.substr(0, words.find("%1")));
+}
+
 // A message of the check with the row that suits the temperature it was judged at.
 std::string WithRowToChoose(const std::string& text, const HeatExchanger& coil, const Project& project) {
     Int16 row = 0;
     int fluid = 0;
     double t = 0;
-    if (text.starts_with(message::kFluid1TooLow) || text.starts_with(message::kFluid1TooHigh) ||
-        text.starts_with(message::kFluid1Should)) {
+    if (IsMessage(text, message::kFluid1TooLow) || IsMessage(text, message::kFluid1TooHigh) ||
+        IsMessage(text, message::kFluid1ShouldText)) {
         row = coil.Fluid1, fluid = 1, t = coil.Tf1;
-    } else if (text.starts_with(message::kFluid2TooLow) || text.starts_with(message::kFluid2TooHigh) ||
-               text.starts_with(message::kFluid2Should)) {
+    } else if (IsMessage(text, message::kFluid2TooLow) || IsMessage(text, message::kFluid2TooHigh) ||
+               IsMessage(text, message::kFluid2ShouldText)) {
         row = coil.Fluid2, fluid = 2, t = checked::S(FilmTemperature(coil));
     } else {
         return text;
@@ -58,10 +65,8 @@ std::string WithRowToChoose(const std::string& text, const HeatExchanger& coil, 
     const std::optional<Int16> suits = RowOfSameFluid(project, row, t);
     if (suits == row) return text;
     if (suits)
-        return Joined({text, ": ", message::kContinuousOutputChoose, " Fluid ", std::to_string(fluid), " \"",
-                       RowName(project, *suits), "\" ", message::kChoose});
-    return Joined({text, ": ", message::kContinuousOutputChoose, " eine Fluidzeile für ",
-                   PlainTextDouble(std::round(t), ','), " °C ", message::kChoose});
+        return Args(Tr(message::kContinuousOutputRowText), {text, std::to_string(fluid), RowName(project, *suits)});
+    return Args(Tr(message::kContinuousOutputAnyRowText), {text, PlainTextDouble(std::round(t), ',')});
 }
 
 std::string Listed(const std::string& line, const HeatExchanger& coil, const Project& project) {
@@ -102,7 +107,7 @@ ContinuousOutput ContinuousOutputOf(const HeatExchanger& slot, const Project& pr
         const Root root = FindRoot(outletAbove, std::log(matched * kSmallestFlowFactor),
                                    std::log(matched * kLargestFlowFactor), 1e-7);
         if (!root.bracketed) {
-            result.error = message::kSeekNoSolution;
+            result.error = std::string(Tr(message::kSeekNoSolution));
             return result;
         }
         outletAbove(root.x);
@@ -130,8 +135,8 @@ ContinuousOutput ContinuousOutputOf(const HeatExchanger& slot, const Project& pr
 
 std::string PresetText(const ContinuousOutput& output) {
     const ContinuousOutputPreset& p = output.preset;
-    const std::string heating = output.fluid1 == kWater ? "Heizwasser" : output.fluid1;
-    const std::string drinking = output.fluid2 == kWater ? "Trinkwasser" : output.fluid2;
+    const std::string_view heating = output.fluid1 == kWater ? Tr("Heizwasser") : output.fluid1;
+    const std::string_view drinking = output.fluid2 == kWater ? Tr("Trinkwasser") : output.fluid2;
     return Joined({heating, " ", PlainTextDouble(p.inlet, ','), " °C, ", drinking, " ", PlainTextDouble(p.cold, ','), " -> ",
                    PlainTextDouble(p.hot, ','), " °C"});
 }

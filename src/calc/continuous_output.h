@@ -20,8 +20,8 @@ struct ContinuousOutputPreset {
 };
 
 struct ContinuousOutput {
-    std::optional<std::string> error;  // German
-    std::string hint;                  // German, a figure that holds with reserve; "" otherwise
+    std::optional<std::string> error;  // in the language in use, as the messages
+    std::string hint;                  // the same, a figure that holds with reserve; "" otherwise
     ContinuousOutputPreset preset;
     std::string fluid1, fluid2;  // the fluids of the slot's rows (FluidOf)
     double qm1 = 0;            // kg/s, the slot's primary mass flow
@@ -35,7 +35,7 @@ ContinuousOutput ContinuousOutputOf(const HeatExchanger& hx, const Project& proj
                                     const ContinuousOutputPreset& preset = {});
 
 // "Heizwasser 80 °C, Trinkwasser 10 -> 45 °C", with the fluids actually used: a fluid other than
-// water by its name.
+// water by its name (as the table names it); in the language in use.
 std::string PresetText(const ContinuousOutput& output);
 
 }  // namespace kalu::calc

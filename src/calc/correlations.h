@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/texts.h"
 #include "model/types.h"
 
 // The correlations of the calculation (heat transfer, free convection, tube friction), each a pure
@@ -19,6 +20,7 @@ struct ValidityRange {
 
 // A correlation as a report names it: its authors, where it is published and where it holds, in
 // the words a reviewer checks the calculation with. The design warnings cite the same sources.
+// German; a text with words of its own is marked for the catalogue, whoever shows it translates.
 struct CorrelationSource {
     const char* name;
     const char* source;
@@ -38,7 +40,7 @@ inline constexpr ValidityRange kGnielinskiHighPrandtlReynolds{3e3, 1e6};
 double GnielinskiNusselt(double re, double pr, double diameterOverLength);
 inline constexpr CorrelationSource kGnielinskiSource{
     "Gnielinski", "V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16",
-    "0,5 <= Pr <= 1,5 mit 1e4 <= Re <= 5e6; 1,5 <= Pr <= 500 mit 3e3 <= Re <= 1e6"};
+    ToTranslate("0,5 <= Pr <= 1,5 mit 1e4 <= Re <= 5e6; 1,5 <= Pr <= 500 mit 3e3 <= Re <= 1e6")};
 
 // The critical Reynolds number of tube flow: laminar up to Re = 2320 (VDI-Wärmeatlas, Kapitel G1,
 // for the heat transfer; the friction factor is turbulent from there on).
@@ -50,7 +52,7 @@ inline constexpr double kCriticalReynolds = 2320;
 inline constexpr double kFullyDevelopedLaminarNusselt = 3.66;
 double LevequeGraetzNusselt(double re, double pr, double diameterMm, double lengthM);
 inline constexpr CorrelationSource kLevequeGraetzSource{
-    "Nusselt/Graetz und Lévêque (laminar)", "VDI-Wärmeatlas, Kapitel G1", "Re <= 2320"};
+    ToTranslate("Nusselt/Graetz und Lévêque (laminar)"), ToTranslate("VDI-Wärmeatlas, Kapitel G1"), "Re <= 2320"};
 
 // Free convection around a horizontal cylinder. S. W. Churchill, H. H. S. Chu, Correlating
 // equations for laminar and turbulent free convection from a horizontal cylinder, Int. J. Heat
@@ -61,9 +63,9 @@ inline constexpr ValidityRange kChurchillChuDiameterRayleigh{1e-5, 1e12};
 double ChurchillChuPrandtlFunction(double pr);
 double ChurchillChuNusselt(double ra, double prandtlFunction);
 inline constexpr CorrelationSource kChurchillChuSource{
-    "Churchill-Chu (freie Konvektion am waagrechten Zylinder)",
-    "S. W. Churchill, H. H. S. Chu, Int. J. Heat Mass Transfer 18 (1975) 1049-1053; VDI-Wärmeatlas, Kapitel F2",
-    "1e-5 <= Ra (mit De) <= 1e12, jede Prandtl-Zahl"};
+    ToTranslate("Churchill-Chu (freie Konvektion am waagrechten Zylinder)"),
+    ToTranslate("S. W. Churchill, H. H. S. Chu, Int. J. Heat Mass Transfer 18 (1975) 1049-1053; VDI-Wärmeatlas, Kapitel F2"),
+    ToTranslate("1e-5 <= Ra (mit De) <= 1e12, jede Prandtl-Zahl")};
 
 // Ra formed with pi d / 2 turned into Ra formed with d: the length enters in its third power.
 double DiameterRayleigh(double halfCircumferenceRayleigh);
@@ -86,12 +88,12 @@ double RayleighNumber(double lengthM, double beta, double temperatureDifference,
 inline constexpr int kColebrookSteps = 6;
 Single ColebrookWhite(double re, double relativeRoughness);
 inline constexpr CorrelationSource kColebrookSource{
-    "Colebrook-White (Rohrreibung, turbulent)", "C. F. Colebrook, J. Inst. Civ. Eng. 11 (1939) 133-156",
+    ToTranslate("Colebrook-White (Rohrreibung, turbulent)"), "C. F. Colebrook, J. Inst. Civ. Eng. 11 (1939) 133-156",
     "Re >= 2320"};
 
 // The friction factor of laminar tube flow, 64 / Re (Hagen, Poiseuille).
 double HagenPoiseuilleFriction(double re);
-inline constexpr CorrelationSource kHagenPoiseuilleSource{"Hagen-Poiseuille (Rohrreibung, laminar)",
+inline constexpr CorrelationSource kHagenPoiseuilleSource{ToTranslate("Hagen-Poiseuille (Rohrreibung, laminar)"),
                                                           "lambda = 64 / Re", "Re < 2320"};
 
 }  // namespace kalu::calc

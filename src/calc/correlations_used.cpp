@@ -23,7 +23,8 @@ CorrelationSource PropertySource(const Project& project, Int16 row) {
 CorrelationSource FrictionSource(const HeatExchanger& hx) {
     if (hx.Regime == "Laminar") return kHagenPoiseuilleSource;
     if (hx.Regime == "Kritisch")
-        return {kColebrookSource.name, kColebrookSource.source, "bei Re = 2320 gerechnet, mit Re/2320 verkleinert"};
+        return {kColebrookSource.name, kColebrookSource.source,
+                ToTranslate("bei Re = 2320 gerechnet, mit Re/2320 verkleinert")};
     return kColebrookSource;
 }
 
@@ -35,9 +36,9 @@ std::vector<CorrelationUse> CorrelationsUsed(const HeatExchanger& hx, const Proj
     // As InsideNusselt chooses: turbulent above the critical Reynolds number.
     uses.push_back({"h1", hx.Re > kCriticalReynolds ? kGnielinskiSource : kLevequeGraetzSource});
     uses.push_back({"h2", kChurchillChuSource});
-    if (!hx.Regime.empty()) uses.push_back({"Druckverlust", FrictionSource(hx)});
-    uses.push_back({"Stoffwerte Fluid 1", PropertySource(project, hx.Fluid1)});
-    uses.push_back({"Stoffwerte Fluid 2", PropertySource(project, hx.Fluid2)});
+    if (!hx.Regime.empty()) uses.push_back({ToTranslate("Druckverlust"), FrictionSource(hx)});
+    uses.push_back({ToTranslate("Stoffwerte Fluid 1"), PropertySource(project, hx.Fluid1)});
+    uses.push_back({ToTranslate("Stoffwerte Fluid 2"), PropertySource(project, hx.Fluid2)});
     return uses;
 }
 

@@ -12,13 +12,15 @@
 namespace kalu::calc {
 
 struct CorrelationUse {
-    std::string quantity;  // "h1", "h2", "Druckverlust", "Stoffwerte Fluid 1", ...
+    std::string quantity;  // "h1", "h2", "Druckverlust", "Stoffwerte Fluid 1", ...: German as the
+                           // sources, marked for the catalogue
     CorrelationSource correlation;
 };
 
 // Fixed rows of the fluid table: the values of the row, at the temperature in its name.
-inline constexpr CorrelationSource kFluidTableSource{"Stoffwerttabelle a_Fluide.hlp",
-                                                     "Werte der gewählten Zeile", "die Temperatur im Namen der Zeile"};
+inline constexpr CorrelationSource kFluidTableSource{ToTranslate("Stoffwerttabelle a_Fluide.hlp"),
+                                                     ToTranslate("Werte der gewählten Zeile"),
+                                                     ToTranslate("die Temperatur im Namen der Zeile")};
 
 // The sources of a slot's figures as its last calculation chose them; none for a slot whose
 // calculation did not get as far as a flow in the tubes (Re 0).

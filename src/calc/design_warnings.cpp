@@ -1,9 +1,9 @@
 #include "calc/design_warnings.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "calc/correlations.h"
-#include "model/joined.h"
 
 namespace kalu::calc {
 
@@ -59,35 +59,41 @@ bool OutsideRayleighOutOfRange(const HeatExchanger& hx) {
 
 double Wall(const HeatExchanger& hx) { return (double{hx.De} - hx.Dia) / 2; }
 
+// Gnielinski's paper and where the VDI-Wärmeatlas treats the transition region.
+inline constexpr const char* kTransitionSource =
+    ToTranslate("V. Gnielinski, Forsch. Ing.-Wes. 41 (1975) 8-16; VDI-Wärmeatlas, Kapitel G1 (Übergangsbereich)");
+static_assert(std::string_view(kTransitionSource).starts_with(kGnielinskiSource.source));
+inline constexpr const char* kTubeStandards = ToTranslate("Rohrmaße nach DIN EN 1057, DIN EN 10220, DIN EN 10217-7");
+
 }  // namespace
 
 const std::vector<DesignWarningRule>& DesignWarningRules() {
     static const std::vector<DesignWarningRule> rules = {
-        {"velocity", "v > 2 m/s", "mittlere Geschwindigkeit in einem Rohr über 2 m/s",
-         "DIN 1988-300, Tabelle 3 (Fließgeschwindigkeit bis 2 m/s)",
+        {"velocity", ToTranslate("v > 2 m/s"), ToTranslate("mittlere Geschwindigkeit in einem Rohr über 2 m/s"),
+         ToTranslate("DIN 1988-300, Tabelle 3 (Fließgeschwindigkeit bis 2 m/s)"),
          [](const HeatExchanger& hx) { return hx.Vv > kHighestVelocity; }},
-        {"pressureDrop", "dp > 100 kPa", "Druckverlust über 100 kPa (10 m Förderhöhe)",
-         "Förderhöhe üblicher Umwälzpumpen für Heiz- und Solarkreise",
+        {"pressureDrop", ToTranslate("dp > 100 kPa"), ToTranslate("Druckverlust über 100 kPa (10 m Förderhöhe)"),
+         ToTranslate("Förderhöhe üblicher Umwälzpumpen für Heiz- und Solarkreise"),
          [](const HeatExchanger& hx) { return hx.Dp > kHighestPressureDrop; }},
-        {"transition", "Re im Übergangsbereich",
-         "2320 < Re < 3000 (Pr1 >= 1,5) bzw. 2320 < Re < 1e4 (Pr1 < 1,5): turbulent gerechnet unterhalb des "
-         "Bereichs der Gleichung von Gnielinski",
-         Joined({kGnielinskiSource.source, "; VDI-Wärmeatlas, Kapitel G1 (Übergangsbereich)"}),
-         InTransition},
-        {"innerReynolds", "Re außerhalb Gnielinski", "Re über 1e6 (Pr1 >= 1,5) bzw. über 5e6 (Pr1 < 1,5)",
-         kGnielinskiSource.source, InnerCorrelationOutOfRange},
-        {"innerPrandtl", "Pr1 außerhalb Gnielinski", "Pr1 außerhalb 0,5..500 bei turbulenter Strömung",
-         kGnielinskiSource.source, InnerPrandtlOutOfRange},
-        {"outsideRayleigh", "Ra außerhalb Churchill-Chu", "Ra (mit De) außerhalb 1e-5..1e12",
+        {"transition", ToTranslate("Re im Übergangsbereich"),
+         ToTranslate("2320 < Re < 3000 (Pr1 >= 1,5) bzw. 2320 < Re < 1e4 (Pr1 < 1,5): turbulent gerechnet unterhalb des "
+                     "Bereichs der Gleichung von Gnielinski"),
+         kTransitionSource, InTransition},
+        {"innerReynolds", ToTranslate("Re außerhalb Gnielinski"),
+         ToTranslate("Re über 1e6 (Pr1 >= 1,5) bzw. über 5e6 (Pr1 < 1,5)"), kGnielinskiSource.source,
+         InnerCorrelationOutOfRange},
+        {"innerPrandtl", ToTranslate("Pr1 außerhalb Gnielinski"),
+         ToTranslate("Pr1 außerhalb 0,5..500 bei turbulenter Strömung"), kGnielinskiSource.source,
+         InnerPrandtlOutOfRange},
+        {"outsideRayleigh", ToTranslate("Ra außerhalb Churchill-Chu"), ToTranslate("Ra (mit De) außerhalb 1e-5..1e12"),
          kChurchillChuSource.source, OutsideRayleighOutOfRange},
-        {"innerDiameter", "Di in mm?", "Di unter 4 mm oder De über 170 mm",
-         "Rohrmaße nach DIN EN 1057, DIN EN 10220, DIN EN 10217-7",
+        {"innerDiameter", ToTranslate("Di in mm?"), ToTranslate("Di unter 4 mm oder De über 170 mm"), kTubeStandards,
          [](const HeatExchanger& hx) { return hx.Dia < kSmallestInnerDiameter || hx.De > kLargestOuterDiameter; }},
-        {"wallThickness", "Wandstärke?", "Wandstärke (De - Di)/2 unter 0,3 mm oder über 10 mm",
-         "Rohrmaße nach DIN EN 1057, DIN EN 10220, DIN EN 10217-7",
+        {"wallThickness", ToTranslate("Wandstärke?"), ToTranslate("Wandstärke (De - Di)/2 unter 0,3 mm oder über 10 mm"),
+         kTubeStandards,
          [](const HeatExchanger& hx) { return Wall(hx) < kThinnestWall || Wall(hx) > kThickestWall; }},
-        {"tubeLength", "L > 100 m je Rohr", "Rohrlänge je parallelem Rohr über 100 m",
-         "übliche Wendellängen in Speichern; meist Ae,tot oder Parallel falsch",
+        {"tubeLength", ToTranslate("L > 100 m je Rohr"), ToTranslate("Rohrlänge je parallelem Rohr über 100 m"),
+         ToTranslate("übliche Wendellängen in Speichern; meist Ae,tot oder Parallel falsch"),
          [](const HeatExchanger& hx) { return hx.L > kLongestTube; }},
     };
     return rules;
@@ -103,7 +109,7 @@ std::vector<const DesignWarningRule*> ApplyingWarningRules(const HeatExchanger& 
 
 std::vector<std::string> DesignWarnings(const HeatExchanger& hx) {
     std::vector<std::string> warnings;
-    for (const DesignWarningRule* rule : ApplyingWarningRules(hx)) warnings.emplace_back(rule->text);
+    for (const DesignWarningRule* rule : ApplyingWarningRules(hx)) warnings.emplace_back(Tr(rule->text));
     return warnings;
 }
 

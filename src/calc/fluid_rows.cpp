@@ -79,13 +79,12 @@ std::string LimitText(const LiquidRange& range, const TemperatureLimit& limit, c
     // To a tenth of a kelvin: the functions' limits are no rounder than that.
     const std::string degrees = Joined({PlainTextDouble(std::round(limit.celsius * 10) / 10, ','), " °C"});
     switch (limit.cause) {
-        case LimitCause::Freezes: return Joined({degrees, " (", range.fluid, " ", message::kFluidFreezes, ")"});
-        case LimitCause::Boils: return Joined({degrees, " (", range.fluid, " ", message::kFluidBoils, ")"});
-        case LimitCause::DataEnd: return Joined({degrees, " (", range.fluid, ": ", message::kFluidDataEnd, ")"});
+        case LimitCause::Freezes: return Args(Tr(message::kLimitFreezesText), {degrees, range.fluid});
+        case LimitCause::Boils: return Args(Tr(message::kLimitBoilsText), {degrees, range.fluid});
+        case LimitCause::DataEnd: return Args(Tr(message::kLimitDataEndText), {degrees, range.fluid});
         case LimitCause::RowRange:
-            return Joined({degrees, " (", message::kFluidRowRange, " \"", rowName, "\": ",
-                           PlainTextDouble(range.lowest.celsius, ','), " bis ", PlainTextDouble(range.highest.celsius, ','),
-                           " °C)"});
+            return Args(Tr(message::kLimitRowRangeText), {degrees, rowName, PlainTextDouble(range.lowest.celsius, ','),
+                                                          PlainTextDouble(range.highest.celsius, ',')});
     }
     return {};
 }

@@ -46,8 +46,8 @@ struct LiquidRange {
     bool Holds(double t) const { return !Below(t) && !Above(t); }
 };
 
-// A limit as a message names it: "0 °C (Wasser gefriert)", "100 °C (Propylenglykol 30%: Ende der
-// Stoffwerte)", or for a row's own range its name and range.
+// A limit as a message names it, in the language in use: "0 °C (Wasser gefriert)", "100 °C
+// (Propylenglykol 30%: Ende der Stoffwerte)", or for a row's own range its name and range.
 std::string LimitText(const LiquidRange& range, const TemperatureLimit& limit, const std::string& rowName);
 
 // Where the property functions of an automatic row hold: from the freezing point (or where the

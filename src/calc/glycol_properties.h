@@ -42,10 +42,10 @@ inline constexpr double kGlycolHighestVolumeFraction = 0.60;
 inline constexpr double kGlycolLowestCelsius = -35;
 inline constexpr double kGlycolHighestCelsius = 100;
 inline constexpr CorrelationSource kGlycolSource{
-    "Glykol-Wasser, Stoffwerte nach ASHRAE",
-    "ASHRAE Handbook - Fundamentals 2001 (SI), Secondary Coolants; Anpassung CoolProp APG/AEG (I. H. Bell et al., "
-    "Ind. Eng. Chem. Res. 53 (2014) 2498-2508)",
-    "10 bis 60 Vol.-%, vom Gefrierpunkt (frühestens -35 °C) bis 100 °C"};
+    ToTranslate("Glykol-Wasser, Stoffwerte nach ASHRAE"),
+    ToTranslate("ASHRAE Handbook - Fundamentals 2001 (SI), Secondary Coolants; Anpassung CoolProp APG/AEG (I. H. Bell "
+                "et al., Ind. Eng. Chem. Res. 53 (2014) 2498-2508)"),
+    ToTranslate("10 bis 60 Vol.-%, vom Gefrierpunkt (frühestens -35 °C) bis 100 °C")};
 
 // The freezing point (°C) of the mixture; nothing for a concentration outside the fits.
 std::optional<double> GlycolFreezingPoint(Glycol glycol, double volumeFraction);

@@ -97,7 +97,7 @@ struct Scan {
 };
 
 std::string FailureText(const Trial& trial) {
-    return Joined({message::kSeekFails, " ", Number(trial.x), ": ", trial.why});
+    return Args(Tr(message::kSeekFailsText), {Number(trial.x), trial.why});
 }
 
 bool Changes(double a, double b) { return (a > 0) != (b > 0) || a == 0 || b == 0; }
@@ -110,10 +110,9 @@ SeekAnswer Answer(const Trial& best, double target, double accuracy, int evaluat
     answer.evaluations = evaluations;
     answer.found = best.y && std::fabs(*best.y - target) <= accuracy;
     if (answer.found)
-        answer.reason = message::kSeekFound;
+        answer.reason = Tr(message::kSeekFound);
     else
-        answer.reason = Joined({message::kSeekStaircase, " ", Number(std::fabs(answer.achieved - target)), " ",
-                                message::kSeekStaircaseCause});
+        answer.reason = Args(Tr(message::kSeekStaircaseText), {Number(std::fabs(answer.achieved - target))});
     return answer;
 }
 
@@ -147,7 +146,7 @@ SeekAnswer ShownAnswer(Seeker& seeker, const Trial& root, SeekInput input, const
     if (!best) best = root;
     SeekAnswer answer = Answer(*best, target, accuracy, seeker.evaluations());
     if (!answer.found && best->x != root.x && std::fabs(*root.y - target) <= accuracy)
-        answer.reason = message::kSeekNotShowable;
+        answer.reason = Tr(message::kSeekNotShowable);
     return answer;
 }
 
@@ -239,11 +238,11 @@ SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekR
     refused.accuracy = Accuracy(request.result, request.target);
     const bool flowsGiven = hx.Calc != 0;
     if (!flowsGiven && (request.input == SeekInput::Qm1h || request.input == SeekInput::Qm2h)) {
-        refused.reason = message::kSeekInputUnused;
+        refused.reason = Tr(message::kSeekInputUnused);
         return refused;
     }
     if (!flowsGiven && (request.result == SeekResult::T12 || request.result == SeekResult::T22)) {
-        refused.reason = message::kSeekResultIsInput;
+        refused.reason = Tr(message::kSeekResultIsInput);
         return refused;
     }
 
@@ -252,7 +251,8 @@ SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekR
     const double x0 = std::clamp(InputValue(hx, request.input), range.lowest, range.highest);
     const Trial start = seeker.At(x0);
     if (!start.y) {
-        refused.reason = Joined({start.rangeRefused ? message::kSeekHeatUpUnreachable : message::kSeekStartFails, " ", start.why});
+        refused.reason =
+            Args(Tr(start.rangeRefused ? message::kSeekHeatUpUnreachableText : message::kSeekStartFailsText), {start.why});
         refused.evaluations = seeker.evaluations();
         return refused;
     }
@@ -306,9 +306,9 @@ SeekAnswer GoalSeek(const HeatExchanger& hx, const Project& project, const SeekR
         refused.value = closest.x;
         refused.achieved = *closest.y;
         if (ExtremumBetween(start, scans[0], scans[1], target))
-            refused.reason = message::kSeekNotMonotonic;
+            refused.reason = Tr(message::kSeekNotMonotonic);
         else
-            refused.reason = Joined({message::kSeekNoSolution, " ", Number(lowest), " bis ", Number(highest)});
+            refused.reason = Args(Tr(message::kSeekNoSolutionText), {Number(lowest), Number(highest)});
         for (const Scan& scan : scans)
             if (!scan.failure.empty()) refused.reason += Joined({". ", scan.failure});
         return refused;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "model/texts.h"
 
 // Goal seek: the value of one input of a slot at which one result reaches a target. The function
 // is the calculation itself (or the heat-up) on a trial copy of the slot, so the answer is what
@@ -33,7 +34,7 @@ struct SeekAnswer {
     double value = 0;     // the input value reached (the one closest to the target)
     double achieved = 0;  // the result at that value
     double accuracy = 0;  // |achieved - target| that counts as found
-    std::string reason;   // "gefunden" or why not, German
+    std::string reason;   // "gefunden" or why not, in the language in use
     int evaluations = 0;
 };
 
@@ -47,7 +48,7 @@ void SetInput(HeatExchanger& hx, SeekInput input, double value);
 
 // Names and units of the results and inputs, in the order the heat-up window lists them: `key`
 // names them on the batch tool's command line and in its output, `label` as the design window
-// does.
+// does (German; a label that is a word is marked for the catalogue, whoever shows it translates).
 struct SeekResultText {
     SeekResult result;
     const char* key;
@@ -64,7 +65,7 @@ inline constexpr SeekResultText kSeekResults[] = {{SeekResult::Phi, "Phi", "Phi"
                                                   {SeekResult::T12, "T12", "T1,out", "°C"},
                                                   {SeekResult::T22, "T22", "T2,out", "°C"},
                                                   {SeekResult::Dp, "Dp", "dp", "Pa"},
-                                                  {SeekResult::HeatUpMinutes, "heatUpMinutes", "Aufheizzeit", "min"}};
+                                                  {SeekResult::HeatUpMinutes, "heatUpMinutes", ToTranslate("Aufheizzeit"), "min"}};
 inline constexpr SeekInputText kSeekInputs[] = {{SeekInput::Aetot, "Aetot", "Ae,tot", "m2"},
                                                 {SeekInput::Qm1h, "Qm1h", "qm,1", "kg/h"},
                                                 {SeekInput::Qm2h, "Qm2h", "qm,2", "kg/h"},

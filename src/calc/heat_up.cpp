@@ -8,7 +8,6 @@
 #include "calc/calc_fault.h"
 #include "calc/calc_messages.h"
 #include "calc/fluid_rows.h"
-#include "model/joined.h"
 #include "model/number_format.h"
 
 namespace kalu::calc {
@@ -23,8 +22,8 @@ std::optional<std::string> OutsideTheFluid(const HeatExchanger& hx, const Projec
         if (range.Holds(t)) continue;
         const bool below = range.Below(t);
         const TemperatureLimit& limit = below ? range.lowest : range.highest;
-        const char* side = below ? message::kHeatUpBelowFluidLimit : message::kHeatUpAboveFluidLimit;
-        return Joined({end, " ", side, " ", LimitText(range, limit, rowName)});
+        const char* side = below ? message::kBelowFluid2LimitText : message::kAboveFluid2LimitText;
+        return Args(Tr(side), {Tr(end), LimitText(range, limit, rowName)});
     }
     return std::nullopt;
 }
@@ -32,10 +31,10 @@ std::optional<std::string> OutsideTheFluid(const HeatExchanger& hx, const Projec
 std::optional<std::string> RefusedTemperatures(double inlet, double from, double to) {
     const double direction = inlet > from ? 1 : (inlet < from ? -1 : 0);
     if (direction == 0 || (to - from) * direction <= 0 || (inlet - to) * direction < 0)
-        return std::string(message::kHeatUpEndNotBetween);
+        return std::string(Tr(message::kHeatUpEndNotBetween));
     // T11 is a single: an end typed exactly 0.1 K from it is taken on either side.
     const double resolution = std::numeric_limits<Single>::epsilon() * std::max(1.0, std::fabs(inlet));
-    if ((inlet - to) * direction < kClosestEndToInlet - resolution) return std::string(message::kHeatUpEndTooClose);
+    if ((inlet - to) * direction < kClosestEndToInlet - resolution) return std::string(Tr(message::kHeatUpEndTooClose));
     return std::nullopt;
 }
 
@@ -65,7 +64,7 @@ HeatUp HeatUpOf(const HeatExchanger& slot, const Project& project, double from, 
     }
     result.design = {hx.Phi, hx.T11, hx.T12, hx.T21, hx.T22, hx.Qm1, hx.Vtot};
     const double capacity = double{hx.Vtot} * hx.Rho2 * hx.Cp2;  // J/K
-    if (!(capacity > 0)) return Refused(std::move(result), HeatUpFailure::Store, message::kHeatUpNoStore);
+    if (!(capacity > 0)) return Refused(std::move(result), HeatUpFailure::Store, std::string(Tr(message::kHeatUpNoStore)));
     const double inlet = hx.T11;
     if (auto why = OutsideTheFluid(hx, project, from, to)) return Refused(std::move(result), HeatUpFailure::Range, *why);
     if (auto why = RefusedTemperatures(inlet, from, to)) return Refused(std::move(result), HeatUpFailure::Range, *why);
@@ -102,7 +101,7 @@ HeatUp HeatUpOf(const HeatExchanger& slot, const Project& project, double from, 
             const double t = k == kHeatUpIntervals ? to : (k == 0 ? from : inlet - direction * d);
             const BalancePoint point = duty.At(t, RootTolerance(d, inlet));
             if (followed.Any()) followed.LearnWallRatio(coil);
-            if (!(point.phi * direction > 0)) return Refused(std::move(result), HeatUpFailure::Duty, message::kHeatUpNoDuty);
+            if (!(point.phi * direction > 0)) return Refused(std::move(result), HeatUpFailure::Duty, std::string(Tr(message::kHeatUpNoDuty)));
             const double relativeCapacity = capacityAt(t);
             const double perWatt = relativeCapacity * d / std::fabs(point.phi);
             if (k > 0) {

@@ -49,7 +49,7 @@ enum class HeatUpFailure {
 };
 
 struct HeatUp {
-    std::optional<std::string> error;  // German; then there is no curve
+    std::optional<std::string> error;  // in the language in use; then there is no curve
     HeatUpFailure failure = HeatUpFailure::None;
     std::string slotWhy;  // with HeatUpFailure::Slot: why the slot has no result, without a prefix
     double from = 0, to = 0;  // °C

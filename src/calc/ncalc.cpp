@@ -31,7 +31,7 @@ void RunSteps(HeatExchanger& hx, const Project& project, CalcOutcome& outcome) {
 CalcOutcome Ncalc(Project& project, Int16 slot) {
     CalcOutcome outcome;
     if (slot < 1 || slot > kMaxSlot) {
-        outcome.fault = fault::kIndexOutOfRange;
+        outcome.fault = std::string(Tr(fault::kIndexOutOfRange));
         return outcome;
     }
     return CalculateHeatExchanger(project.slots[static_cast<std::size_t>(slot)], project);

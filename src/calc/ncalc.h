@@ -17,8 +17,9 @@ struct MessageLine {
 };
 
 // What a calculation hands to the design window besides the slot's fields: the error line, the
-// hint line and, when a run-time fault ended it, the fault's German description, which the
-// window shows as "Fehler " + description.
+// hint line and, when a run-time fault ended it, the fault's description, which the window shows
+// as "Fehler " + description (message::FaultText). Its texts are in the language in use when it
+// was calculated.
 struct CalcOutcome {
     MessageLine errorLine;
     MessageLine hintLine;

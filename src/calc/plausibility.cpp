@@ -20,7 +20,7 @@ namespace {
 inline constexpr Single kLowestConductivity = 0.16f;
 
 // A message as the lines write it: a blank before, three after.
-std::string Framed(const std::string& text) {
+std::string Framed(std::string_view text) {
     std::string framed = " ";
     framed += text;
     framed += "   ";
@@ -35,13 +35,14 @@ std::string WholeNumberText(double value) {
     return std::string(text) == "-0" ? "0" : text;
 }
 
-void CheckAutomaticRange(HeatExchanger& hx, CalcOutcome& outcome, const LiquidRange& range, double t, const char* what,
-                         const char* below, const char* above) {
+// `below` and `above` are the messages for the two sides, with the temperature's name `what` and
+// the limit as placeholders.
+void CheckAutomaticRange(HeatExchanger& hx, CalcOutcome& outcome, const LiquidRange& range, double t,
+                         std::string_view what, const char* below, const char* above) {
     if (t >= range.lowest.celsius && t <= range.highest.celsius) return;
     const bool under = t < range.lowest.celsius;
-    const std::string text = Joined({what, " ", under ? below : above, " ",
-                                     LimitText(range, under ? range.lowest : range.highest, {})});
-    AppendError(hx, outcome, text.c_str());
+    AppendError(hx, outcome,
+                Args(Tr(under ? below : above), {what, LimitText(range, under ? range.lowest : range.highest, {})}));
 }
 
 bool TemperaturesImplausible(const HeatExchanger& hx) {
@@ -58,18 +59,17 @@ void CheckHeatBalance(HeatExchanger& hx, CalcOutcome& outcome) {
     const Single d = S(std::fabs(double{hx.Phi2} - hx.Phi1));
     const double phi1 = std::fabs(double{hx.Phi1});
     if (d > S(0.1 * phi1) && d > 200)
-        AppendError(hx, outcome, message::kIterationFailed);
+        AppendError(hx, outcome, Tr(message::kIterationFailed));
     else if (d > S(0.03 * phi1) && d > 50)
-        AppendHint(outcome, message::kIterationInexact);
+        AppendHint(outcome, Tr(message::kIterationInexact));
 }
 
 // Checks the property temperature t of a fluid against the temperature it is used at.
 void CheckPropertyTemperature(HeatExchanger& hx, CalcOutcome& outcome, Single t, Single used, const char* tooLow,
                               const char* tooHigh, const char* should) {
-    if (t < S(double{used} - 15)) AppendError(hx, outcome, tooLow);
-    if (t > S(double{used} + 15)) AppendError(hx, outcome, tooHigh);
-    if (t < S(double{used} - 7) || t > S(double{used} + 7))
-        AppendHint(outcome, std::string(should) + " " + WholeNumberText(used));
+    if (t < S(double{used} - 15)) AppendError(hx, outcome, Tr(tooLow));
+    if (t > S(double{used} + 15)) AppendError(hx, outcome, Tr(tooHigh));
+    if (t < S(double{used} - 7) || t > S(double{used} + 7)) AppendHint(outcome, Args(Tr(should), {WholeNumberText(used)}));
 }
 
 // Whether each fluid's values suit the temperature they are used at: a fixed row's temperature
@@ -83,18 +83,19 @@ void CheckPropertyRows(HeatExchanger& hx, CalcOutcome& outcome, const std::strin
     const Single t1 = PropertyTemperature(name1, found1);
     if (automatic1)
         CheckAutomaticRange(hx, outcome, AutomaticRange(*automatic1, name1), hx.Tf1, message::kMeanTemperature1,
-                            message::kBelowFluid1Limit, message::kAboveFluid1Limit);
+                            message::kBelowFluid1LimitText, message::kAboveFluid1LimitText);
     else
         CheckPropertyTemperature(hx, outcome, t1, hx.Tf1, message::kFluid1TooLow, message::kFluid1TooHigh,
-                                 message::kFluid1Should);
+                                 message::kFluid1ShouldText);
     if (automatic2) {
-        CheckAutomaticRange(hx, outcome, AutomaticRange(*automatic2, name2), film, message::kFilmTemperature2,
-                            message::kHeatUpBelowFluidLimit, message::kHeatUpAboveFluidLimit);
+        CheckAutomaticRange(hx, outcome, AutomaticRange(*automatic2, name2), film, Tr(message::kFilmTemperature2),
+                            message::kBelowFluid2LimitText, message::kAboveFluid2LimitText);
         return;
     }
     Single t2 = PropertyTemperature(name2, found2);
     if (!found2) t2 = automatic1 ? film : t1;
-    CheckPropertyTemperature(hx, outcome, t2, film, message::kFluid2TooLow, message::kFluid2TooHigh, message::kFluid2Should);
+    CheckPropertyTemperature(hx, outcome, t2, film, message::kFluid2TooLow, message::kFluid2TooHigh,
+                             message::kFluid2ShouldText);
 }
 
 }  // namespace
@@ -115,24 +116,24 @@ Single PropertyTemperature(const std::string& fluidName, bool& found) {
     return static_cast<Single>(t);
 }
 
-void AppendError(HeatExchanger& hx, CalcOutcome& outcome, const char* text) {
+void AppendError(HeatExchanger& hx, CalcOutcome& outcome, std::string_view text) {
     outcome.errorLine.text += Framed(text);
     outcome.errorLine.color = LineColor::Red;
     hx.Status = kFalse;
 }
 
-void AppendHint(CalcOutcome& outcome, const std::string& text) {
+void AppendHint(CalcOutcome& outcome, std::string_view text) {
     outcome.hintLine.text += Framed(text);
     outcome.hintLine.color = LineColor::Orange;
 }
 
 void RunPlausibilityChecks(HeatExchanger& hx, const Project& project, CalcOutcome& outcome) {
-    if (hx.Dia < S(0.72 * hx.De) || hx.Dia >= hx.De) AppendError(hx, outcome, message::kDiameters);
-    if (hx.Lam < kLowestConductivity || hx.Lam > 400) AppendError(hx, outcome, message::kMaterial);
-    if (hx.Rho1 == 0 || hx.Rho2 == 0) AppendError(hx, outcome, message::kFluid);
-    if (TemperaturesImplausible(hx)) AppendError(hx, outcome, message::kTemperatures);
-    if (hx.Qm1 <= 0) AppendError(hx, outcome, message::kMassFlow1);
-    if (hx.Fh2 < 0.25 || hx.Fh2 > 1.75) AppendError(hx, outcome, message::kCorrection);
+    if (hx.Dia < S(0.72 * hx.De) || hx.Dia >= hx.De) AppendError(hx, outcome, Tr(message::kDiameters));
+    if (hx.Lam < kLowestConductivity || hx.Lam > 400) AppendError(hx, outcome, Tr(message::kMaterial));
+    if (hx.Rho1 == 0 || hx.Rho2 == 0) AppendError(hx, outcome, Tr(message::kFluid));
+    if (TemperaturesImplausible(hx)) AppendError(hx, outcome, Tr(message::kTemperatures));
+    if (hx.Qm1 <= 0) AppendError(hx, outcome, Tr(message::kMassFlow1));
+    if (hx.Fh2 < 0.25 || hx.Fh2 > 1.75) AppendError(hx, outcome, Tr(message::kCorrection));
     CheckHeatBalance(hx, outcome);
 
     // The rows were checked when their values were copied into the slot.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/ncalc.h"
 #include "model/project.h"
@@ -16,9 +17,10 @@ inline constexpr char kDegreesCelsius[] = "\xC2\xB0" "C";
 // before the first "°C"; `found` tells whether the name holds "°C" at all.
 Single PropertyTemperature(const std::string& fluidName, bool& found);
 
-// Append a message of calc_messages.h to the error or the hint line, framed as the lines write it.
-void AppendError(HeatExchanger& hx, CalcOutcome& outcome, const char* text);
-void AppendHint(CalcOutcome& outcome, const std::string& text);
+// Append a message of calc_messages.h, translated, to the error or the hint line, framed as the
+// lines write it.
+void AppendError(HeatExchanger& hx, CalcOutcome& outcome, std::string_view text);
+void AppendHint(CalcOutcome& outcome, std::string_view text);
 
 void RunPlausibilityChecks(HeatExchanger& hx, const Project& project, CalcOutcome& outcome);
 

@@ -57,9 +57,9 @@ double ThermalConductivityIapws2011(double temperatureK, double densityKgM3);
 inline constexpr ValidityRange kLiquidWaterCelsius{0.01, 150};
 inline constexpr double kLiquidWaterPressureMPa = 0.3;
 inline constexpr CorrelationSource kLiquidWaterSource{
-    "Wasser, Stoffwerte nach IAPWS",
-    "IAPWS R7-97(2012) (IF97, Gebiet 1: rho, cp, beta); IAPWS R12-08 (eta); IAPWS R15-11 (lambda)",
-    "0,01 bis 150 °C bei 0,3 MPa"};
+    ToTranslate("Wasser, Stoffwerte nach IAPWS"),
+    ToTranslate("IAPWS R7-97(2012) (IF97, Gebiet 1: rho, cp, beta); IAPWS R12-08 (eta); IAPWS R15-11 (lambda)"),
+    ToTranslate("0,01 bis 150 °C bei 0,3 MPa")};
 std::optional<FluidProperties> LiquidWater(double celsius);
 
 }  // namespace kalu::calc

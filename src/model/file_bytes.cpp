@@ -37,7 +37,7 @@ FileContent ReadFileContent(const std::string& path, std::size_t maxSize, FileKi
     // The name may have been given to another file in between.
     if (::fstat(fd, &info) != 0) fail(describe::SystemError(errno));
     if (auto refusal = RefusalFor(info.st_mode, kinds); !refusal.empty()) fail(refusal);
-    if (info.st_size > static_cast<off_t>(maxSize)) fail(describe::kTooLarge);
+    if (info.st_size > static_cast<off_t>(maxSize)) fail(std::string(Tr(describe::kTooLarge)));
 
     std::string bytes;
     char buffer[65536];
@@ -49,7 +49,7 @@ FileContent ReadFileContent(const std::string& path, std::size_t maxSize, FileKi
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > maxSize) fail(describe::kTooLarge);
+        if (bytes.size() > maxSize) fail(std::string(Tr(describe::kTooLarge)));
     }
     ::close(fd);
     const DiskState state = StateOf(info, bytes);

@@ -3,12 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/texts.h"
+
 namespace kalu {
 
-// Opening texts of the file messages; a window shows prefix + path + ": " + description.
-inline constexpr const char* kStartupOpenFailure = "Fehler beim Oeffnen von ";
-inline constexpr const char* kProjectOpenFailure = "Fehler beim Öffnen von ";
-inline constexpr const char* kSaveFailure = "Fehler beim Speichern von ";
+// Opening texts of the file messages; a window shows prefix + path + ": " + description
+// (FileError::Message, which puts the three below into the language in use as whole sentences).
+inline constexpr const char* kStartupOpenFailure = ToTranslate("Fehler beim Oeffnen von ");
+inline constexpr const char* kProjectOpenFailure = ToTranslate("Fehler beim Öffnen von ");
+inline constexpr const char* kSaveFailure = ToTranslate("Fehler beim Speichern von ");
 
 // Where in a file a failure lies: the line (from 1), and within a heat exchanger's record the slot
 // (1..50), and the field as the windows name it ("T1,in"); 0 and "" where none.
@@ -18,7 +21,8 @@ struct FilePlace {
     std::string field;
 };
 
-// A failed file operation: which file, where in it, and what went wrong in German.
+// A failed file operation: which file, where in it, and what went wrong, in the language in use
+// when it failed.
 class FileError : public std::runtime_error {
 public:
     FileError(std::string path, std::string reason, FilePlace place = {});
@@ -33,7 +37,8 @@ public:
     // failure that lies in no line.
     const std::string& description() const { return description_; }
 
-    // prefix + path + ": " + description, the text of the message box.
+    // prefix + path + ": " + description, the text of the message box; for one of the prefixes
+    // above that sentence in the language in use.
     std::string Message(const std::string& prefix) const;
 
 private:
@@ -43,17 +48,19 @@ private:
     std::string description_;
 };
 
-// German descriptions of the failures the file code reports.
+// Descriptions of the failures the file code reports: the functions in the language in use, the
+// constants German, translated where a failure is raised (Tr).
 namespace describe {
 std::string SystemError(int errorNumber);  // from errno
 // What a path names that is not a plain file: folder, pipe, device or socket (st_mode).
 std::string NotRegularFile(unsigned mode);
-inline constexpr const char* kPastEnd = "Einlesen hinter Dateiende";
-inline constexpr const char* kNotANumber = "keine Zahl";
-inline constexpr const char* kOverflow = "Überlauf";
-inline constexpr const char* kTooLarge = "Datei zu groß";
-inline constexpr const char* kPathNotFound = "Pfad nicht gefunden";
-inline constexpr const char* kBadSlotNumber = "Ungültige Nummer eines Wärmeübertragers";
+inline constexpr const char* kPastEnd = ToTranslate("Einlesen hinter Dateiende");
+inline constexpr const char* kNotANumber = ToTranslate("keine Zahl");
+inline constexpr const char* kOverflow = ToTranslate("Überlauf");
+inline constexpr const char* kTooLarge = ToTranslate("Datei zu groß");
+inline constexpr const char* kPathNotFound = ToTranslate("Pfad nicht gefunden");
+// The number read (%1).
+inline constexpr const char* kBadSlotNumber = ToTranslate("Ungültige Nummer eines Wärmeübertragers %1");
 }  // namespace describe
 
 }  // namespace kalu

@@ -124,7 +124,7 @@ DiskState SaveFileBytes(const std::string& path, std::string_view bytes) {
     if (fd < 0) {
         if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(path, target, bytes);
         // The new file is created in the target's folder, so a missing entry is a missing folder.
-        throw FileError(path, errno == ENOENT ? describe::kPathNotFound : describe::SystemError(errno));
+        throw FileError(path, errno == ENOENT ? std::string(Tr(describe::kPathNotFound)) : describe::SystemError(errno));
     }
     const std::string temporary(name.data());
 

@@ -31,8 +31,8 @@ ItemReader ItemReader::Open(const std::string& path) {
 
 ItemReader::ItemReader(std::string text, std::string path) : text_(std::move(text)), path_(std::move(path)) {}
 
-void ItemReader::Fail(const std::string& reason, ItemField field) const {
-    throw FileError(path_, reason, {itemLine_, field.slot, field.name});
+void ItemReader::Fail(std::string_view reason, ItemField field) const {
+    throw FileError(path_, std::string(reason), {itemLine_, field.slot, field.name});
 }
 
 bool ItemReader::AtLineEnd() const { return pos_ >= text_.size() || IsLineEnd(text_[pos_]); }
@@ -60,7 +60,7 @@ bool ItemReader::OnlyBlanksLeft() const {
 
 std::string ItemReader::ReadRaw(ItemField field) {
     itemLine_ = line_;
-    if (AtEnd()) Fail(describe::kPastEnd, field);
+    if (AtEnd()) Fail(Tr(describe::kPastEnd), field);
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
 
     std::string item;
@@ -127,7 +127,7 @@ std::pair<std::string, Single> ItemReader::ReadNumber(ItemField field) {
     std::string item = ReadRaw(field);
     Single value = 0;
     bool overflow = false;
-    if (!ParseSingle(item, value, overflow)) Fail(overflow ? describe::kOverflow : describe::kNotANumber, field);
+    if (!ParseSingle(item, value, overflow)) Fail(Tr(overflow ? describe::kOverflow : describe::kNotANumber), field);
     return {std::move(item), value};
 }
 
@@ -143,13 +143,13 @@ Int16 ItemReader::ReadInt16(ItemField field) {
     std::from_chars(text.data(), text.data() + text.size(), value);
     const double rounded = std::nearbyint(value);  // halves to even
     if (rounded < std::numeric_limits<Int16>::min() || rounded > std::numeric_limits<Int16>::max())
-        Fail(describe::kOverflow, field);
+        Fail(Tr(describe::kOverflow), field);
     return static_cast<Int16>(rounded);
 }
 
 std::string ItemReader::ReadLine(ItemField field) {
     itemLine_ = line_;
-    if (AtEnd()) Fail(describe::kPastEnd, field);
+    if (AtEnd()) Fail(Tr(describe::kPastEnd), field);
     const std::size_t start = pos_;
     while (!AtLineEnd()) ++pos_;
     std::string line = text_.substr(start, pos_ - start);

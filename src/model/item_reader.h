@@ -45,8 +45,9 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Throws a FileError naming the file, the current line and the field.
-    [[noreturn]] void Fail(const std::string& reason, ItemField field = {}) const;
+    // Throws a FileError naming the file, the current line and the field; `reason` in the
+    // language in use.
+    [[noreturn]] void Fail(std::string_view reason, ItemField field = {}) const;
 
     // Converts one number item the way the reader does; nothing when it is not a number.
     static bool ParseSingle(std::string_view item, Single& value, bool& overflow);

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "model/texts.h"
+
 namespace kalu {
 
 namespace {
@@ -124,7 +126,7 @@ std::string PlainText(Single value, char separator) { return NumberText(value, 7
 std::string PlainTextDouble(double value, char separator) { return NumberText(value, 15, separator); }
 
 std::string DecimalText(double value, int decimals, char separator) {
-    if (!std::isfinite(value)) return "nicht endlich";
+    if (!std::isfinite(value)) return std::string(Tr("nicht endlich"));
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(value * scale) / scale;
     return PlainTextDouble(std::isfinite(rounded) ? rounded : value, separator);

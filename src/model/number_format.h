@@ -21,8 +21,9 @@ std::string PlainText(Single value, char separator);
 // The same for a double-precision value, with at most fifteen significant digits.
 std::string PlainTextDouble(double value, char separator);
 
-// value rounded to `decimals` with `separator`; "nicht endlich" for an infinity or NaN, and a
-// value too large to round as it is ("1E+308"), never an overflowed or a zero text.
+// value rounded to `decimals` with `separator`; "nicht endlich" (in the language in use) for an
+// infinity or NaN, and a value too large to round as it is ("1E+308"), never an overflowed or a
+// zero text.
 std::string DecimalText(double value, int decimals, char separator);
 
 // The text of a single value in a file: the shortest text that reads back to the same single

@@ -5,6 +5,7 @@
 #include "model/slot_record.h"
 #include "model/table_rows.h"
 #include "model/text_codec.h"
+#include "model/texts.h"
 
 namespace kalu {
 
@@ -56,7 +57,7 @@ void ReadHeader(Project& project, ItemReader& in) {
 // Reads one block into the slot its first line names; returns that slot number.
 Int16 ReadBlock(Project& project, ItemReader& in) {
     const Int16 n = in.ReadInt16();
-    if (n < 1 || n > kMaxSlot) in.Fail(describe::kBadSlotNumber + std::string(" ") + std::to_string(n));
+    if (n < 1 || n > kMaxSlot) in.Fail(Args(Tr(describe::kBadSlotNumber), {std::to_string(n)}));
     ReadSlotRecord(project.slots[n], in, n);
     return n;
 }
@@ -100,7 +101,7 @@ std::optional<FileError> ReadProject(Project& project, FileKinds kinds) {
 }
 
 std::string OpenedStatusLine(const Project& project) {
-    return "Datei  " + project.file.ProjectPath + "  geöffnet      " + project.ProjectInfo[kInfoOpenText];
+    return Args(Tr("Datei  %1  geöffnet      %2"), {project.file.ProjectPath, project.ProjectInfo[kInfoOpenText]});
 }
 
 }  // namespace kalu

@@ -23,6 +23,7 @@
 #include "model/hidden_name.h"
 #include "model/number_format.h"
 #include "model/text_codec.h"
+#include "model/texts.h"
 
 namespace kalu {
 
@@ -333,9 +334,10 @@ std::optional<LockHolder> OtherHolder(const std::string& projectPath) {
 
 std::string HolderText(const LockHolder& holder) {
     if (!holder.unreadLock.empty())
-        return holder.user + " (Sperrdatei " + holder.unreadLock + (holder.beingWritten ? " wird eben angelegt" : " nicht lesbar") +
-               ") seit " + holder.since;
-    return holder.user + " auf " + holder.host + " (Prozess " + std::to_string(holder.pid) + ") seit " + holder.since;
+        return Args(Tr(holder.beingWritten ? ToTranslate("%1 (Sperrdatei %2 wird eben angelegt) seit %3")
+                                           : ToTranslate("%1 (Sperrdatei %2 nicht lesbar) seit %3")),
+                    {holder.user, holder.unreadLock, holder.since});
+    return Args(Tr("%1 auf %2 (Prozess %3) seit %4"), {holder.user, holder.host, std::to_string(holder.pid), holder.since});
 }
 
 ProjectLock::ProjectLock(ProjectLock&& other) noexcept : lockPath_(std::move(other.lockPath_)) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/texts.h"
+
 namespace kalu {
 
 namespace {
@@ -20,12 +22,12 @@ constexpr RecordEntry End() { return {Kind::EndList}; }
 // Lists of eight items; the 0 items are reserved. The names are the captions of the design window
 // and its details, so a message about a damaged file says which value to look at.
 constexpr auto kLayout = std::to_array<RecordEntry>({
-    Line(&HX::Tsbez, "Bezeichnung"), Empty(),
+    Line(&HX::Tsbez, ToTranslate("Bezeichnung")), Empty(),
     Truth(&HX::Status, "Status"), End(),
     Num(&HX::Aetot, "Ae,tot"), Num(&HX::Dia, "Di"), Num(&HX::De, "De"), Num(&HX::Lam, "lam"), Num(&HX::K, "k"),
     Int(&HX::Par, "Parallel"), Zeros(2), End(),
     Num(&HX::L, "L"), Num(&HX::Vitot, "Vi,tot"), Zeros(6), End(),
-    Int(&HX::Calc, "Berechnungsart"), Int(&HX::Fluid1, "Fluid 1"), Int(&HX::Fluid2, "Fluid 2"),
+    Int(&HX::Calc, ToTranslate("Berechnungsart")), Int(&HX::Fluid1, "Fluid 1"), Int(&HX::Fluid2, "Fluid 2"),
     Int(&HX::Material, "Material"), Zeros(4), End(),
     Num(&HX::T11, "T1,in"), Num(&HX::T12, "T1,out"), Num(&HX::T21, "T2,in"), Num(&HX::T22, "T2,out"),
     Num(&HX::Fh2, "Fh2,cor"), Zeros(3), End(),
@@ -37,7 +39,7 @@ constexpr auto kLayout = std::to_array<RecordEntry>({
     Num(&HX::Phi2, "Phi2"), Num(&HX::Lc2, "Lc2"), Zeros(1), End(),
     Num(&HX::Ue, "Ue"), Num(&HX::Phi, "Phi"), Zeros(6), End(),
     Num(&HX::Vv, "v"), Num(&HX::Pdyn, "pdyn"), Num(&HX::Lamda, "lamda"), Num(&HX::R, "R"), Num(&HX::Dp, "dp"),
-    Int(&HX::Iter1, "Iter innen"), Int(&HX::Iter2, "Iter außen"), Zeros(1), End(),
+    Int(&HX::Iter1, ToTranslate("Iter innen")), Int(&HX::Iter2, ToTranslate("Iter außen")), Zeros(1), End(),
     Num(&HX::Vtot, "V"), Zeros(2), Num(&HX::Dt, "dT'"), Zeros(4), End(),
     Zeros(8), End(), Zeros(8), End(), Zeros(8), End(), Zeros(8), End(),
     Empty(),

@@ -1,11 +1,13 @@
 #include "model/table_rows.h"
 
+#include "model/texts.h"
+
 namespace kalu {
 
 // A failure names the column as the help text lists them.
 void ReadFluidRow(ItemReader& in, FluidEntry& row) {
     row.FluidName = in.ReadText({.name = "Name"});
-    row.FluidRho = in.ReadSingle({.name = "Dichte"});
+    row.FluidRho = in.ReadSingle({.name = ToTranslate("Dichte")});
     row.FluidCp = in.ReadSingle({.name = "cp"});
     row.FluidBeta = in.ReadSingle({.name = "Beta"});
     row.FluidLambda = in.ReadSingle({.name = "Lambda"});
@@ -20,8 +22,8 @@ void WriteFluidRow(ItemWriter& out, const FluidEntry& row) {
 
 void ReadMaterialRow(ItemReader& in, MaterialEntry& row) {
     row.MaterialName = in.ReadText({.name = "Name"});
-    row.MaterialLam = in.ReadSingle({.name = "Wärmeleitfähigkeit"});
-    row.MaterialK = in.ReadSingle({.name = "Rauigkeit"});
+    row.MaterialLam = in.ReadSingle({.name = ToTranslate("Wärmeleitfähigkeit")});
+    row.MaterialK = in.ReadSingle({.name = ToTranslate("Rauigkeit")});
 }
 
 void WriteMaterialRow(ItemWriter& out, const MaterialEntry& row) {

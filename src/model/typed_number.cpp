@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "model/joined.h"
+#include "model/texts.h"
 
 namespace kalu {
 
@@ -152,8 +154,9 @@ std::optional<Single> NearestSingle(double value) {
 constexpr std::size_t kDigitsHeld = 8;
 
 // The shortest text of the single nearest to a typed number that the field takes as written (the
-// single's own value in eight digits at most), with a decimal comma, which is never ambiguous.
-std::string NearestSingleText(std::string_view typed) {
+// single's own value in eight digits at most), with a decimal comma, which is never ambiguous; with
+// `separator` in the end, and where a point would make it ambiguous ("123.456") with a zero more.
+std::string NearestSingleText(std::string_view typed, char separator) {
     const auto value = ReadTypedNumber(typed);
     const auto single = value ? NearestSingle(*value) : std::nullopt;
     if (!single) return std::string(Trimmed(typed));
@@ -165,13 +168,16 @@ std::string NearestSingleText(std::string_view typed) {
         std::replace(nearest.begin(), nearest.end(), '.', ',');
         if (ReadTypedSingle(nearest) == single) break;
     }
+    std::replace(nearest.begin(), nearest.end(), ',', separator);
+    if (CheckTypedSingle(nearest).refusal == TypedRefusal::Ambiguous) nearest += '0';
     return nearest;
 }
 
-// "1.500": the number read with the point grouping thousands, and read as a decimal point.
-std::string AmbiguousReadings(std::string_view typed) {
+// "1.500": the number read with the point grouping thousands, and read as a decimal point
+// (written with `separator`).
+std::pair<std::string, std::string> AmbiguousReadings(std::string_view typed, char separator) {
     const std::size_t point = typed.find('.');
-    if (point == std::string_view::npos) return std::string(typed);
+    if (point == std::string_view::npos) return {std::string(typed), std::string(typed)};
     std::string_view whole = typed.substr(0, point);
     std::string_view sign;
     if (!whole.empty() && (whole.front() == '+' || whole.front() == '-')) {
@@ -182,8 +188,9 @@ std::string AmbiguousReadings(std::string_view typed) {
     const std::string_view fraction = typed.substr(point + 1);
     const std::string_view decimals = fraction.substr(0, fraction.find_last_not_of('0') + 1);
     const std::string grouped = Joined({sign, whole, fraction});
-    const std::string asDecimal = Joined({sign, whole, decimals.empty() ? "" : ",", decimals});
-    return Joined({grouped, " oder ", asDecimal, "?"});
+    const std::string asDecimal =
+        Joined({sign, whole, decimals.empty() ? std::string_view() : std::string_view(&separator, 1), decimals});
+    return {grouped, asDecimal};
 }
 
 }  // namespace
@@ -210,17 +217,20 @@ std::optional<double> ReadTypedNumber(std::string_view text) { return CheckTyped
 
 std::optional<Single> ReadTypedSingle(std::string_view text) { return CheckTypedSingle(text).value; }
 
-std::string RefusalText(TypedRefusal refusal, std::string_view box, std::string_view typed) {
+std::string RefusalText(TypedRefusal refusal, std::string_view box, std::string_view typed, char separator) {
     typed = Trimmed(typed);
     switch (refusal) {
         case TypedRefusal::None: return {};
         case TypedRefusal::Unreadable: break;
-        case TypedRefusal::Ambiguous: return Joined({"Eingabe mehrdeutig: ", typed, " (", AmbiguousReadings(typed), ")"});
-        case TypedRefusal::OutOfRange: return Joined({"Eingabe außerhalb des Zahlenbereichs: ", box});
+        case TypedRefusal::Ambiguous: {
+            const auto [grouped, asDecimal] = AmbiguousReadings(typed, separator);
+            return Args(Tr("Eingabe mehrdeutig: %1 (%2 oder %3?)"), {typed, grouped, asDecimal});
+        }
+        case TypedRefusal::OutOfRange: return Args(Tr("Eingabe außerhalb des Zahlenbereichs: %1"), {box});
         case TypedRefusal::TooPrecise:
-            return Joined({"Eingabe zu genau für ", box, ", speicherbar ist ", NearestSingleText(typed)});
+            return Args(Tr("Eingabe zu genau für %1, speicherbar ist %2"), {box, NearestSingleText(typed, separator)});
     }
-    return Joined({"Eingabe nicht lesbar: ", box});
+    return Args(Tr("Eingabe nicht lesbar: %1"), {box});
 }
 
 double LeadingNumber(std::string_view text, LeadingNumberForm form) {

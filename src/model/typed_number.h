@@ -47,10 +47,12 @@ TypedReading<Single> CheckTypedSingle(std::string_view text);
 std::optional<double> ReadTypedNumber(std::string_view text);
 std::optional<Single> ReadTypedSingle(std::string_view text);
 
-// Why `typed` was not taken into the box `box`, as a line tells it: "Eingabe nicht lesbar: Di",
-// "Eingabe mehrdeutig: 1.500 (1500 oder 1,5?)", "Eingabe außerhalb des Zahlenbereichs: Di",
-// "Eingabe zu genau für Di, speicherbar ist 16777216". Empty for TypedRefusal::None.
-std::string RefusalText(TypedRefusal refusal, std::string_view box, std::string_view typed);
+// Why `typed` was not taken into the box `box`, as a line tells it in the language in use:
+// "Eingabe nicht lesbar: Di", "Eingabe mehrdeutig: 1.500 (1500 oder 1,5?)", "Eingabe außerhalb des
+// Zahlenbereichs: Di", "Eingabe zu genau für Di, speicherbar ist 16777216". Numbers it offers are
+// written with `separator` (a value to type again so that the field takes it). Empty for
+// TypedRefusal::None.
+std::string RefusalText(TypedRefusal refusal, std::string_view box, std::string_view typed, char separator = ',');
 
 // How a leading number is written where the two readers of one differ.
 struct LeadingNumberForm {

@@ -1,6 +1,6 @@
 // The numbers typed into the boxes of the windows and the copy dialogue: whatever the text, a
 // finite number in the range of its field, a whole number in its range, or nothing with a
-// reason; a "too precise" refusal offers a value the field takes.
+// reason; a "too precise" refusal offers a value the field takes, with either decimal separator.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!typed && checkedSingle.refusal != checked.refusal) __builtin_trap();
     if (checkedSingle.refusal != kalu::TypedRefusal::None && kalu::RefusalText(checkedSingle.refusal, "x", text).empty())
         __builtin_trap();
-    if (checkedSingle.refusal == kalu::TypedRefusal::TooPrecise) {
-        const std::string refusal = kalu::RefusalText(checkedSingle.refusal, "x", text);
-        if (!kalu::ReadTypedSingle(refusal.substr(refusal.rfind(' ') + 1))) __builtin_trap();
-    }
+    if (checkedSingle.refusal == kalu::TypedRefusal::TooPrecise)
+        for (const char separator : {',', '.'}) {
+            const std::string refusal = kalu::RefusalText(checkedSingle.refusal, "x", text, separator);
+            if (!kalu::ReadTypedSingle(refusal.substr(refusal.rfind(' ') + 1))) __builtin_trap();
+        }
     if (auto count = kalu::TubeCountFromText(text)) {
         if (!typed || *count < kalu::kFewestTubes || *count > kalu::kMostTubes || std::fabs(*count - *typed) > 0.5)
             __builtin_trap();
