@@ -53,7 +53,6 @@ constexpr TextPair kTexts[] = {
     {"%1 nur %2 bis %3", "%1 only %2 to %3"},
     {"Details", "Details"},
     {"-Details", "-Details"},
-    {"Berechnungsart", "Calculation type"},
     {"T.out eingeben", "Enter T.out"},
     {"qm eingeben", "Enter qm"},
     {"Tstoff[°C]", "Tprop[°C]"},
