@@ -220,6 +220,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each message the help explains in words (AllMessages) stands in English, and in the order of
 // the German list, so that the English help can be checked against them as the German one is.
+// A message shown in a window keeps its decimal comma in German whatever the number settings, and
+// writes a point in English; commas between words stay.
+TEST(WithMessageSeparator, CommaInGermanPointInEnglish) {
+    const std::string made = "Tf1 liegt unter der Grenze von Fluid 1: -13,1 °C, Di <-> De ??";
+    {
+        LanguageInUseScope german(Language::German);
+        EXPECT_EQ(message::WithMessageSeparator(made), made);
+    }
+    LanguageInUseScope english(Language::English);
+    EXPECT_EQ(message::WithMessageSeparator(made), "Tf1 liegt unter der Grenze von Fluid 1: -13.1 °C, Di <-> De ??");
+}
+
 TEST(AllMessages, EnglishHasTheSameMessagesWithoutGermanWords) {
     const std::vector<std::string> german = calc::message::AllMessages();
     const std::vector<std::string> english = calc::message::AllMessages(Language::English);

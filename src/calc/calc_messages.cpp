@@ -15,6 +15,10 @@ std::string WithDecimalSeparator(std::string text, char separator) {
     return text;
 }
 
+char MessageSeparator() { return LanguageInUse() == Language::English ? '.' : ','; }
+
+std::string WithMessageSeparator(std::string text) { return WithDecimalSeparator(std::move(text), MessageSeparator()); }
+
 std::string WhyNoResult(const CalcOutcome& outcome) {
     if (outcome.fault) return FaultText(*outcome.fault);
     std::string why;

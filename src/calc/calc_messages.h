@@ -117,6 +117,10 @@ inline constexpr const char* kFaultText = ToTranslate("Fehler %1");
 // with a decimal comma in every language (the English texts' own numbers with a point), and a
 // comma between two digits is one.
 std::string WithDecimalSeparator(std::string text, char separator);
+// The decimal separator of messages in the language in use: German messages keep their comma
+// whatever the number settings, English ones write a point; and a message written with it.
+char MessageSeparator();
+std::string WithMessageSeparator(std::string text);
 
 // The text of a fault box, in the language in use.
 std::string FaultText(const std::string& description);

@@ -20,7 +20,7 @@ constexpr const char* kHelpHint = ToTranslate(" F1 = Hilfe");
 
 // Why a typed text is not taken, as the help line shows it.
 std::string RefusalHint(TypedRefusal refusal, const char* name, const std::string& text) {
-    return Joined({" ", RefusalText(refusal, name, text), "   "});
+    return Joined({" ", RefusalText(refusal, name, text, calc::message::MessageSeparator()), "   "});
 }
 
 }  // namespace
@@ -171,6 +171,8 @@ void DesignForm::Calculate() {
 void DesignForm::ShowMessageLines(const CalcOutcome& outcome) {
     view_.errorLine = outcome.errorLine;
     view_.hintLine = outcome.hintLine;
+    view_.errorLine.text = calc::message::WithMessageSeparator(view_.errorLine.text);
+    view_.hintLine.text = calc::message::WithMessageSeparator(view_.hintLine.text);
     if (!outcome.warnings.empty()) {
         view_.hintLine.text += calc::WarningLine(outcome.warnings);
         view_.hintLine.color = LineColor::Orange;

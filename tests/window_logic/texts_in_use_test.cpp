@@ -3,6 +3,8 @@
 // of table rows as the windows show them.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -223,6 +225,21 @@ TEST_F(DesignTexts, CaptionHintsAndDetails) {
          },
          "-Details | Tstoff[°C]   60,0 | Tstoff[°C]   40,0", "-Details | Tprop[°C]   60,0 | Tprop[°C]   40,0"},
     });
+}
+
+// A refused number offers the value to type with the language's separator: a comma in German,
+// as always, and a point in English.
+TEST_F(DesignTexts, RefusedNumberOffersTheValueWithTheLanguagesSeparator) {
+    ExpectInBothLanguages({{"too exact a number",
+                            [&] {
+                                session.SelectedWt = 1;
+                                form.Activate();
+                                form.Enter(DesignInput::T11, false);
+                                form.Type(DesignInput::T11, "999,87501");
+                                return form.view().hint;
+                            },
+                            " Eingabe zu genau für T1,in, speicherbar ist 999,875   ",
+                            " Input too precise for T1,in, the field holds 999.8750   "}});
 }
 
 class HeatUpTexts : public ::testing::Test {
