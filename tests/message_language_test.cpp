@@ -226,10 +226,10 @@ TEST(WithMessageSeparator, CommaInGermanPointInEnglish) {
     const std::string made = "Tf1 liegt unter der Grenze von Fluid 1: -13,1 °C, Di <-> De ??";
     {
         LanguageInUseScope german(Language::German);
-        EXPECT_EQ(message::WithMessageSeparator(made), made);
+        EXPECT_EQ(calc::message::WithMessageSeparator(made), made);
     }
     LanguageInUseScope english(Language::English);
-    EXPECT_EQ(message::WithMessageSeparator(made), "Tf1 liegt unter der Grenze von Fluid 1: -13.1 °C, Di <-> De ??");
+    EXPECT_EQ(calc::message::WithMessageSeparator(made), "Tf1 liegt unter der Grenze von Fluid 1: -13.1 °C, Di <-> De ??");
 }
 
 TEST(AllMessages, EnglishHasTheSameMessagesWithoutGermanWords) {
