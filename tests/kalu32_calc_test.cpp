@@ -13,6 +13,7 @@
 #include "cli/calc_options.h"
 #include "cli/slot_results.h"
 #include "cli/terminal_text.h"
+#include "model/joined.h"
 #include "model/number_format.h"
 #include "model/project_file.h"
 #include "model/project_lock.h"
@@ -162,7 +163,7 @@ TEST_F(BatchTool, MessagesAndTableFollowTheSettingsAndLang) {
     const auto failure = ReadProject(unread, FileKinds::RegularOrPipe);
     UseLanguage(before);
     ASSERT_TRUE(failure);
-    const std::string missingMessage = "kalu32-calc: " + failure->Message(kProjectOpenFailure) + "\n";
+    const std::string missingMessage = Joined({"kalu32-calc: ", failure->Message(kProjectOpenFailure), "\n"});
 
     struct Case {
         const char* name;
@@ -182,7 +183,7 @@ TEST_F(BatchTool, MessagesAndTableFollowTheSettingsAndLang) {
           "  9  incomplete ", "\n     Heat-up time ", " kWh taken up, mean duty ",
           "\n     Goal seek Phi = 20000 W varying Aetot: ", "\n     Continuous output ("},
          {"Bezeichnung", "Tstoff1", "Warnungen", "Meldungen", "unvollständig", "Aufheizzeit", "Zielwertsuche",
-          "Dauerleistung"}},
+          "     Dauerleistung ("}},
         {"--lang de under English",
          english,
          withExtras({"--lang", "de"}),

@@ -75,7 +75,8 @@ std::string HeatUpHeader(const std::vector<SlotResult>& results) {
     bool heats = false, cools = false;
     for (const auto& result : results)
         if (const auto& heatUp = result.extras.heatUp; heatUp && !heatUp->error) (heatUp->cooling ? cools : heats) = true;
-    const std::string_view time = cools && !heats ? Tr("Abkühlen [min]") : cools ? Tr("Aufh./Abk. [min]") : Tr("Aufheizen [min]");
+    const std::string_view time =
+        cools && !heats ? Tr("Abkühlen [min]") : cools ? Tr("Aufh./Abk. [min]") : Tr("Aufheizen [min]");
     return Joined({PadLeft(time, 17), PadLeft(Tr("Energie [kWh]"), 15)});
 }
 
@@ -125,7 +126,8 @@ std::string OptionLines(const SlotResult& result, const CalcOptions& options) {
                 ? Args(Tr("Zielwertsuche %1 = %2 %3 mit %4: %5 (erreicht %6) %7"),
                        {result.key, target, result.unit, input, Decimal(seek->value, 4), Decimal(seek->achieved, 4),
                         Text(seek->reason)})
-                : Args(Tr("Zielwertsuche %1 = %2 %3 mit %4: %5"), {result.key, target, result.unit, input, Text(seek->reason)});
+                : Args(Tr("Zielwertsuche %1 = %2 %3 mit %4: %5"),
+                       {result.key, target, result.unit, input, Text(seek->reason)});
         lines += Joined({"     ", answer, "\n"});
     }
     if (const auto& output = result.extras.continuousOutput) {
@@ -150,8 +152,7 @@ std::string TextTable(const std::vector<SlotResult>& results, const CalcOptions&
         designationWidth = std::max(designationWidth, CharacterCount(ForTerminal(result.hx.Tsbez)) + 1);
         warningsWidth = std::max(warningsWidth, CharacterCount(Warnings(result.outcome)));
     }
-    // Each heading over its column: the number and the words left-aligned, the figures' headings
-    // right-aligned.
+    // Each heading over its column: over words left-aligned, over numbers right-aligned.
     std::string text = Joined({PadLeft(Tr("Nr"), 3), "  ", PadRight("Status", 13), "  ",
                                PadRight(std::string(Tr("Bezeichnung")), designationWidth), PadLeft("Phi [kW]", 10),
                                PadLeft("dp [kPa]", 10), PadLeft(Tr("T1,aus [°C]"), 13), PadLeft(Tr("T2,aus [°C]"), 13),
@@ -160,8 +161,9 @@ std::string TextTable(const std::vector<SlotResult>& results, const CalcOptions&
                                PadRight(std::string(Tr("Warnungen")), warningsWidth), "  ", Tr("Meldungen"), "\n"});
     for (const auto& result : results) {
         const HeatExchanger& hx = result.hx;
-        text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(std::string(hx.Status == kTrue ? std::string_view("OK") : Tr("unvollständig")), 13) +
-                "  " + PadRight(ForTerminal(hx.Tsbez), designationWidth) + Column(hx.Phi / 1000, 10, 2) +
+        const std::string_view status = hx.Status == kTrue ? std::string_view("OK") : Tr("unvollständig");
+        text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(std::string(status), 13) + "  " +
+                PadRight(ForTerminal(hx.Tsbez), designationWidth) + Column(hx.Phi / 1000, 10, 2) +
                 Column(hx.Dp / 1000, 10, 2) + Column(hx.T12, 13, 2) + Column(hx.T22, 13, 2) +
                 Column(hx.Qm1 * 3600, 13, 1) + Column(hx.Qm2 * 3600, 13, 1) + PropertyTemperatureColumn(result.fluid1) +
                 PropertyTemperatureColumn(result.fluid2) +

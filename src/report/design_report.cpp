@@ -76,7 +76,8 @@ ValueTable Inputs(const HeatExchanger& hx, const Project& project, const logic::
         InputRow(view, DesignInput::Par),
         InputRow(view, DesignInput::Dia),
         InputRow(view, DesignInput::De),
-        {std::string(Tr("Wandstärke")), Trimmed(FormatFixed(static_cast<Single>((double{hx.De} - hx.Dia) / 2), 8, 2, separator)), "mm"},
+        {std::string(Tr("Wandstärke")),
+         Trimmed(FormatFixed(static_cast<Single>((double{hx.De} - hx.Dia) / 2), 8, 2, separator)), "mm"},
         {"Material", MaterialName(project, hx.Material), ""},
         {"lam", figures.Plain(hx.Lam), "W/mK"},
         {"k", figures.Plain(hx.K), "mm"},
@@ -236,7 +237,8 @@ void AddCorrelations(Section& section, const HeatExchanger& hx, const Project& p
 }
 
 std::string SlotTitle(const HeatExchanger& hx, Int16 slot) {
-    return hx.Tsbez.empty() ? Args(Tr("WT %1"), {std::to_string(slot)}) : Args(Tr("WT %1: %2"), {std::to_string(slot), hx.Tsbez});
+    const std::string number = std::to_string(slot);
+    return hx.Tsbez.empty() ? Args(Tr("WT %1"), {number}) : Args(Tr("WT %1: %2"), {number, hx.Tsbez});
 }
 
 std::string ProjectLine(const Project& project) {
@@ -250,9 +252,11 @@ Section ProjectSection(const Project& work, char separator) {
     section.blocks.emplace_back(
         Heading{Args(Tr("Projekt %1"), {work.ProjectName.empty() ? Tr("(ohne Namen)") : work.ProjectName}), 1});
     section.blocks.emplace_back(ValueTable{
-        {{std::string(Tr("Datei")), work.file.ProjectPath.empty() ? std::string(Tr("nicht gespeichert")) : work.file.ProjectPath, ""},
+        {{std::string(Tr("Datei")),
+          work.file.ProjectPath.empty() ? std::string(Tr("nicht gespeichert")) : work.file.ProjectPath, ""},
          {std::string(Tr("Wärmeübertrager")), std::to_string(work.AnzWt), ""},
-         {std::string(Tr("Berechnung")), std::string(work.slots[0].Status == kTrue ? std::string_view("OK") : Tr("unvollständig")), ""},
+         {std::string(Tr("Berechnung")),
+          std::string(work.slots[0].Status == kTrue ? std::string_view("OK") : Tr("unvollständig")), ""},
          {std::string(Tr("gespeichert am")), OrDash(work.ProjectInfo[kInfoSaveDate]), ""}},
         1,
         {}});

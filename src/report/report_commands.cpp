@@ -33,8 +33,9 @@ std::optional<std::string> SaveReport(const Project& project, const Session& ses
     // name is written without a blank.
     const std::string slot = scope.slots.size() == 1 ? Args(Tr("_WT%1"), {std::to_string(scope.slots.front())}) : "";
     const std::string stem = Args(Tr("Datenblatt%1"), {slot});
-    return logic::SaveFileFromProject(project, questions, scope.programDirectory,
-                                      {std::string(Tr("Datenblatt speichern")), stem, kPdfExtension, std::string(Tr(kPdfFilter))},
+    const logic::FileFromProject file{std::string(Tr("Datenblatt speichern")), stem, kPdfExtension,
+                                      std::string(Tr(kPdfFilter))};
+    return logic::SaveFileFromProject(project, questions, scope.programDirectory, file,
                                       [&](const std::string& path) { write(DesignReport(project, RequestFor(session, scope)), path); });
 }
 

@@ -153,14 +153,14 @@ TEST_F(ReportPdf, InEachLanguage) {
     const Case cases[] = {
         {"de",
          {"Datenblatt Anlage", "Seite 1 von ", "berechnet am ", "Datenblatt Rohrwärmeübertrager in Speicher",
-          "WT 2: Anlage Teil 2", "Eingaben", "Stoffwerte", "Ergebnisse", "Aufheizung", "Dauerleistung",
+          "WT 2: Anlage Teil 2", "\nEingaben\n", "\nStoffwerte\n", "\nErgebnisse\n", "Aufheizung", "Dauerleistung",
           "Berechnungsgrundlagen", "Start 20,0 °C", "Ende 50,0 °C"},
          {"Page ", "Data sheet"}},
         {"en",
          {"Data sheet Anlage", "Page 1 of ", "calculated on ", "Data sheet, tube heat exchangers in storage tanks",
-          "HX 2: Anlage Teil 2", "Inputs", "Properties", "Results", "Heat-up", "Continuous output",
+          "HX 2: Anlage Teil 2", "\nInputs\n", "\nProperties\n", "\nResults\n", "\nHeat-up\n", "\nContinuous output\n",
           "Basis of calculation", "Start 20.0 °C", "End 50.0 °C"},
-         {"Seite ", "Datenblatt", "Eingaben", "Stoffwerte", "Ergebnisse", "Berechnungsgrundlagen", "WT 2"}},
+         {"Seite ", "Datenblatt", "\nEingaben\n", "\nStoffwerte\n", "\nErgebnisse\n", "Berechnungsgrundlagen", "WT 2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

@@ -24,7 +24,8 @@ constexpr TextPair kTexts[] = {
     {"gespeichert am", "saved on"},
     {"Bemerkung", "Remarks"},
     {"Übersicht", "Overview"},
-    {"-  Berechnung unvollständig     !  Hinweise zur Auslegung (auf der Seite des WT)", "-  calculation incomplete     !  design hints (on the heat exchanger's page)"},
+    {"-  Berechnung unvollständig     !  Hinweise zur Auslegung (auf der Seite des WT)",
+     "-  calculation incomplete     !  design hints (on the heat exchanger's page)"},
     // A heat exchanger's pages
     {"WT %1", "HX %1"},
     {"WT %1: %2", "HX %1: %2"},
