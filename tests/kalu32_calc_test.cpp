@@ -164,6 +164,13 @@ TEST_F(BatchTool, MessagesAndTableFollowTheSettingsAndLang) {
     UseLanguage(before);
     ASSERT_TRUE(failure);
     const std::string missingMessage = Joined({"kalu32-calc: ", failure->Message(kProjectOpenFailure), "\n"});
+    // A store cooled by a cold coil.
+    Project cold = test::ReferenceProject(1);
+    cold.slots[1].T11 = 10;
+    cold.fluids[0].FluidName = "Wasser  15°C";
+    cold.fluids[1].FluidName = "Wasser  35°C";
+    const std::string coldPath = dir.File("Kalt.dr");
+    ASSERT_FALSE(WriteProject(cold, coldPath));
 
     struct Case {
         const char* name;
@@ -192,6 +199,8 @@ TEST_F(BatchTool, MessagesAndTableFollowTheSettingsAndLang) {
           "  Warnungen ", "  Meldungen\n", "  9  unvollständig ", "\n     Aufheizzeit ",
           "\n     Zielwertsuche Phi = 20000 W mit Aetot: ", "\n     Dauerleistung ("},
          {"Designation", "Heat-up time", "Goal seek", "Continuous output"}},
+        {"cooling in English", english, {coldPath, "--heat-up", "60:20"}, 0,
+         {"  Cool-down [min]   Energy [kWh]", "\n     Cool-down time ", " kWh given off, mean duty "}, {"Abkühl"}},
         {"--lang en under C", {"LANG=C.UTF-8"}, with({"--lang", "en"}), 0, {" No  Status         Designation "}, {"Bezeichnung"}},
         {"LANGUAGE before LANG", {"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, with({}), 0, {" No  Status "}, {"Bezeichnung"}},
         {"unknown option", english, with({"--yaml"}), 2, {"kalu32-calc: Unknown option: --yaml\nUsage: kalu32-calc "}, {}},

@@ -220,9 +220,11 @@ void AddMessages(Section& section, const HeatExchanger& hx, const logic::DesignV
     section.blocks.emplace_back(Heading{std::string(Tr("Meldungen"))});
     if (!error.empty()) section.blocks.emplace_back(Paragraph{error, Emphasis::Error});
     if (!hint.empty()) section.blocks.emplace_back(Paragraph{hint, Emphasis::Hint});
+    // The rules' and correlations' texts are German constants of the calculation, translated where
+    // they are shown; a source cited by its authors has no entry and stays as it is.
     for (const calc::DesignWarningRule* rule : applying)
         section.blocks.emplace_back(
-            Paragraph{Args(Tr("%1: %2. Quelle: %3"), {Tr(rule->text), Tr(rule->limit), rule->source}), Emphasis::Small});
+            Paragraph{Args(Tr("%1: %2. Quelle: %3"), {Tr(rule->text), Tr(rule->limit), Tr(rule->source)}), Emphasis::Small});
 }
 
 void AddCorrelations(Section& section, const HeatExchanger& hx, const Project& project) {
