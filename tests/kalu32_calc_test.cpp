@@ -161,9 +161,10 @@ TEST_F(BatchTool, MessagesAndTableFollowTheSettingsAndLang) {
     Project unread;
     unread.file.OpenPath = missing;
     const auto failure = ReadProject(unread, FileKinds::RegularOrPipe);
+    const std::string missingMessage =
+        failure ? Joined({"kalu32-calc: ", failure->Message(kProjectOpenFailure), "\n"}) : "(read)";
     UseLanguage(before);
-    ASSERT_TRUE(failure);
-    const std::string missingMessage = Joined({"kalu32-calc: ", failure->Message(kProjectOpenFailure), "\n"});
+    EXPECT_EQ(missingMessage.rfind("kalu32-calc: Error opening ", 0), 0u) << missingMessage;
     // A store cooled by a cold coil.
     Project cold = test::ReferenceProject(1);
     cold.slots[1].T11 = 10;

@@ -13,6 +13,7 @@
 #include "window_logic/design_inputs.h"
 #include "window_logic/heat_up_form.h"
 #include "window_logic/overview_list.h"
+#include "window_logic/shown_table_name.h"
 
 namespace kalu::report {
 
@@ -55,14 +56,15 @@ ValueRow InputRow(const logic::DesignView& view, DesignInput input) {
     return {row.name, OrDash(view.box(input).text), row.unit};
 }
 
+// A table row's name as the windows show it (logic::ShownTableName).
 std::string RowName(const Project& project, Int16 row) {
     if (row < 0 || row > kMaxFluidRow) return "-";
-    return OrDash(project.fluids[static_cast<std::size_t>(row)].FluidName);
+    return OrDash(logic::ShownTableName(project.fluids[static_cast<std::size_t>(row)].FluidName));
 }
 
 std::string MaterialName(const Project& project, Int16 row) {
     if (row < 0 || row > kMaxMaterialRow) return "-";
-    return OrDash(project.materials[static_cast<std::size_t>(row)].MaterialName);
+    return OrDash(logic::ShownTableName(project.materials[static_cast<std::size_t>(row)].MaterialName));
 }
 
 ValueTable Inputs(const HeatExchanger& hx, const Project& project, const logic::DesignView& view, char separator) {

@@ -165,23 +165,26 @@ TEST(DesignReport, NumbersFollowTheSeparator) {
     EXPECT_EQ(ValueOf(document.sections.at(0), "Start"), "10.0");
 }
 
-// The headings, labels, page head and foot in the language in use; the figures and the sources
-// cited stay as they are.
+// The headings, labels, page head and foot and the bundled tables' names in the language in use;
+// the figures and the sources cited stay as they are.
 TEST(DesignReport, SpeaksTheLanguageInUse) {
     struct Case {
         Language language;
         std::vector<std::string> slotHeadings;  // after the slot's title, in order
-        std::string title, footLeft, headRight, subject, page, slotTitle, projectHeading, overview, wall, source, valid;
+        std::string title, footLeft, headRight, subject, page, slotTitle, projectHeading, overview, wall, source, valid,
+            fluid;
     };
     const Case cases[] = {
         {Language::German,
          {"Eingaben", "Stoffwerte", "Ergebnisse", "Meldungen", "Aufheizung", "Dauerleistung", "Berechnungsgrundlagen"},
          "Datenblatt", "Datenblatt Datenblatt", "berechnet am 02.01.2025", "Datenblatt Rohrwärmeübertrager in Speicher",
-         "Seite 3 von 12", "WT 1: lang", "Projekt (ohne Namen)", "Übersicht", "Wandstärke", ". Quelle: ", ". Gültig: "},
+         "Seite 3 von 12", "WT 1: lang", "Projekt (ohne Namen)", "Übersicht", "Wandstärke", ". Quelle: ", ". Gültig: ",
+         "Wasser  60°C"},
         {Language::English,
          {"Inputs", "Properties", "Results", "Messages", "Heat-up", "Continuous output", "Basis of calculation"},
          "Data sheet", "Data sheet Data sheet", "calculated on 02.01.2025", "Data sheet, tube heat exchangers in storage tanks",
-         "Page 3 of 12", "HX 1: lang", "Project (no name)", "Overview", "Wall thickness", ". Source: ", ". Valid: "},
+         "Page 3 of 12", "HX 1: lang", "Project (no name)", "Overview", "Wall thickness", ". Source: ", ". Valid: ",
+         "Water  60°C"},
     };
     const Language before = LanguageInUse();
     for (const Case& c : cases) {
@@ -214,6 +217,7 @@ TEST(DesignReport, SpeaksTheLanguageInUse) {
         EXPECT_EQ(headings.front(), c.slotTitle);
         EXPECT_EQ(std::vector<std::string>(headings.begin() + 1, headings.end()), c.slotHeadings);
         EXPECT_EQ(ValueOf(slot, c.wall), "2,65");
+        EXPECT_EQ(ValueOf(slot, "Fluid 1"), c.fluid) << "the table's name as the windows show it";
         EXPECT_NE(TextOf(slot).find(c.source), std::string::npos) << "a warning's source";
         const Paragraph* correlation = ParagraphWith(slot, "Churchill");
         ASSERT_NE(correlation, nullptr);

@@ -102,7 +102,6 @@ constexpr TextPair kTexts[] = {
      "Warning: %1 is open in %2 by %3; if it is saved there, this version is overwritten."},
     // The text table
     {"Nr", "No"},
-    {"Bezeichnung", "Designation"},
     {"T1,aus [°C]", "T1,out [°C]"},
     {"T2,aus [°C]", "T2,out [°C]"},
     {"Tstoff1 [°C]", "Tprop1 [°C]"},
