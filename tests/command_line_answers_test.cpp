@@ -1,10 +1,12 @@
-// What kalu32 answers before any window system: help, version, and no display.
+// What kalu32 answers before any window system: help, version, and no display, in the language
+// in use.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "app/command_line_answers.h"
+#include "model/texts.h"
 
 namespace kalu::app {
 namespace {
@@ -15,6 +17,7 @@ struct Case {
     std::map<std::string, std::string> environment;
     std::optional<int> exitStatus;  // nullopt: the windows start
     const char* says;               // the start of what it prints
+    Language language = Language::German;
 };
 
 TEST(AnswerBeforeWindows, HelpVersionAndAMissingDisplay) {
@@ -30,8 +33,13 @@ TEST(AnswerBeforeWindows, HelpVersionAndAMissingDisplay) {
          "kalu32: keine grafische Anzeige"},
         {"offscreen needs none", {}, {{"QT_QPA_PLATFORM", "offscreen"}}, std::nullopt, ""},
         {"platform on the command line", {"-platform", "offscreen"}, {}, std::nullopt, ""},
+        {"help in English", {"--help"}, {}, 0, "Usage: kalu32 [PROJECT]\nKALU-32 designs", Language::English},
+        {"no display in English", {}, {}, 1, "kalu32: no graphical display (DISPLAY and WAYLAND_DISPLAY are empty)",
+         Language::English},
     };
+    const Language before = LanguageInUse();
     for (const Case& c : cases) {
+        UseLanguage(c.language);
         const auto answer = AnswerBeforeWindows(c.arguments, [&](const char* name) -> const char* {
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? nullptr : found->second.c_str();
@@ -46,6 +54,7 @@ TEST(AnswerBeforeWindows, HelpVersionAndAMissingDisplay) {
             EXPECT_EQ(text.find('\n'), text.size() - 1) << c.name;
         }
     }
+    UseLanguage(before);
 }
 
 }  // namespace

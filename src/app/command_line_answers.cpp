@@ -1,19 +1,20 @@
 #include "app/command_line_answers.h"
 
 #include "model/joined.h"
+#include "model/texts.h"
 
 namespace kalu::app {
 
 namespace {
 
-inline constexpr const char* kUsage =
+inline constexpr const char* kUsage = ToTranslate(
     "Aufruf: kalu32 [PROJEKT]\n"
     "KALU-32 legt Glattrohr-Wärmeübertrager in Speichern aus.\n"
     "  PROJEKT     eine Projektdatei öffnen (Endung .dr, oder eine Datei, die mit\n"
     "              der Zeile \"KALU-32\" beginnt)\n"
     "  --help      diese Hilfe\n"
     "  --version   die Version\n"
-    "Ohne Fenster rechnet kalu32-calc (kalu32-calc --help).\n";
+    "Ohne Fenster rechnet kalu32-calc (kalu32-calc --help).\n");
 
 bool Set(const char* value) { return value != nullptr && value[0] != '\0'; }
 
@@ -31,7 +32,7 @@ std::string Platform(const std::vector<std::string>& arguments,
 std::optional<EarlyAnswer> AnswerBeforeWindows(const std::vector<std::string>& arguments,
                                                const std::function<const char*(const char*)>& environment) {
     for (const std::string& argument : arguments) {
-        if (argument == "--help" || argument == "-h") return EarlyAnswer{0, kUsage, ""};
+        if (argument == "--help" || argument == "-h") return EarlyAnswer{0, std::string(Tr(kUsage)), ""};
         if (argument == "--version") return EarlyAnswer{0, Joined({"kalu32 ", KALU_VERSION, "\n"}), ""};
     }
     const std::string platform = Platform(arguments, environment);
@@ -40,8 +41,10 @@ std::optional<EarlyAnswer> AnswerBeforeWindows(const std::vector<std::string>& a
     const bool missing = needsX11 ? !x11 : (needsWayland ? !wayland : (platform.empty() && !x11 && !wayland));
     if (!missing) return std::nullopt;
     return EarlyAnswer{1, "",
-                       "kalu32: keine grafische Anzeige (DISPLAY und WAYLAND_DISPLAY sind leer); "
-                       "ohne Fenster rechnet kalu32-calc\n"};
+                       Joined({"kalu32: ",
+                               Tr("keine grafische Anzeige (DISPLAY und WAYLAND_DISPLAY sind leer); "
+                                  "ohne Fenster rechnet kalu32-calc"),
+                               "\n"})};
 }
 
 }  // namespace kalu::app

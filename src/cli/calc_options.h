@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/goal_seek.h"
 #include "model/language.h"
+#include "model/texts.h"
 #include "model/types.h"
 
 namespace kalu::cli {
@@ -38,8 +40,8 @@ struct CalcOptions {
     std::optional<Language> language;       // --lang; else the language settings
 };
 
-
-inline constexpr const char* kUsage =
+// The usage text; its English is in the catalogue.
+inline constexpr const char* kUsage = ToTranslate(
     "Aufruf: kalu32-calc PROJEKT.dr [--tables VERZEICHNIS] [--json | --csv] [--write AUSGABE.dr]\n"
     "                   [--heat-up VON:BIS] [--seek ERGEBNIS=WERT --vary EINGABE]\n"
     "                   [--continuous-output] [--report DATENBLATT.pdf [--slot N]]\n"
@@ -71,51 +73,17 @@ inline constexpr const char* kUsage =
     "Dezimalpunkt oder -komma, in jeder Spracheinstellung: --heat-up 10.5:60\n"
     "Jede Option mit Wert nur einmal.\n"
     "  --version             die Version\n"
-    "Beispiel: kalu32-calc Beispiel.dr --json --heat-up 10:60 --seek Phi=20000 --vary Aetot\n";
-
-inline constexpr const char* kUsageEnglish =
-    "Usage: kalu32-calc PROJECT.dr [--tables FOLDER] [--json | --csv] [--write OUTPUT.dr]\n"
-    "                   [--heat-up FROM:TO] [--seek RESULT=VALUE --vary INPUT]\n"
-    "                   [--continuous-output] [--report DATASHEET.pdf [--slot N]]\n"
-    "                   [--lang de|en]\n"
-    "Calculates every heat exchanger of the project and prints the results.\n"
-    "  --tables FOLDER       read a_Fluide.hlp and a_Material.hlp from FOLDER\n"
-    "                        (else from the program's folder)\n"
-    "  --json                results as a JSON list, one object per heat exchanger\n"
-    "  --csv                 results as CSV, one line per heat exchanger\n"
-    "  --write OUTPUT.dr     save the recalculated project as OUTPUT.dr\n"
-    "  --heat-up FROM:TO     heat-up time of the store from FROM to TO °C (cool-down\n"
-    "                        time when T1,in lies below FROM), with the energy (taken\n"
-    "                        up or given off) and the curve (JSON); FROM and TO where\n"
-    "                        fluid 2 is liquid (water: above 0 and below 100 °C)\n"
-    "  --seek RESULT=VALUE   goal seek: RESULT is Phi (W), T12, T22 (°C), Dp (Pa)\n"
-    "                        or heatUpMinutes (min, needs --heat-up)\n"
-    "  --vary INPUT          the input changed for it: Aetot (m2), Qm1h, Qm2h (kg/h)\n"
-    "                        or T11 (°C); the project itself stays unchanged\n"
-    "  --continuous-output   continuous output: heating water at 80 °C, drinking water\n"
-    "                        10 -> 45 °C, in kW and litres per hour; where a fluid row\n"
-    "                        does not fit there, the row to choose\n"
-    "  --report DATASHEET.pdf  the data sheet as PDF: a page with the overview, then\n"
-    "                        for each heat exchanger its inputs, property values,\n"
-    "                        results, messages, heat-up (FROM:TO of --heat-up, else as\n"
-    "                        in the heat-up window) and the correlations used\n"
-    "  --slot N              only heat exchanger N in the data sheet\n"
-    "  --lang de|en          German or English (else by the language settings:\n"
-    "                        LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
-    "Decimal point or comma, in every language setting: --heat-up 10.5:60\n"
-    "Each option with a value only once.\n"
-    "  --version             the version\n"
-    "Example: kalu32-calc Beispiel.dr --json --heat-up 10:60 --seek Phi=20000 --vary Aetot\n";
+    "Beispiel: kalu32-calc Beispiel.dr --json --heat-up 10:60 --seek Phi=20000 --vary Aetot\n");
 
 // The usage text in a language.
-inline const char* Usage(Language language) { return language == Language::English ? kUsageEnglish : kUsage; }
+inline std::string_view Usage(Language language) { return TrIn(language, kUsage); }
 
 // The language a command line asks for with --lang, else nothing; read before the rest, so that
 // even a wrong command line is answered in it.
 std::optional<Language> LanguageOption(const std::vector<std::string>& arguments);
 
-// Reads the command line (without the program name). Throws std::invalid_argument with a German
-// message when it is wrong.
+// Reads the command line (without the program name). Throws std::invalid_argument with a message
+// in the language in use when it is wrong.
 CalcOptions ParseCalcOptions(const std::vector<std::string>& arguments);
 
 }  // namespace kalu::cli

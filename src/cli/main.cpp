@@ -14,7 +14,6 @@
 #include "cli/write_guard.h"
 #include "model/file_error.h"
 #include "model/file_save.h"
-#include "model/joined.h"
 #include "model/number_format.h"
 #include "model/product_name.h"
 #include "model/program_directory.h"
@@ -23,6 +22,7 @@
 #include "model/project_file.h"
 #include "model/project_lock.h"
 #include "model/startup_files.h"
+#include "model/texts.h"
 #include "report/design_report.h"
 #include "report_pdf/report_pdf.h"
 
@@ -49,6 +49,8 @@ std::optional<std::string> WriteReport(const kalu::Project& project, const kalu:
     if (options.heatUp) request.heatUp = kalu::report::ReportRequest::HeatUpRange{options.heatUp->from, options.heatUp->to};
     request.programVersion = kalu::ProgramVersion();
     request.date = kalu::TodayText();
+    // The decimal separator of the language, as the windows write numbers in it.
+    request.separator = kalu::LanguageInUse() == kalu::Language::English ? '.' : ',';
     try {
         kalu::report::WriteReportPdf(kalu::report::DesignReport(project, request), AbsolutePath(*options.reportPath));
     } catch (const kalu::FileError& error) {
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const kalu::Language language =
         kalu::cli::LanguageOption(arguments).value_or(kalu::LanguageOfEnvironment([](const char* name) { return std::getenv(name); }));
+    // Before any text is made, the command line's complaints too.
+    kalu::UseLanguage(language);
     kalu::cli::CalcOptions options;
     try {
         options = kalu::cli::ParseCalcOptions(arguments);
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
     if (options.reportPath) {
         // The report calculates each slot on a copy, as the design window calculates it.
         if (options.reportSlot && !kalu::IsInUse(project.slots[static_cast<std::size_t>(*options.reportSlot)]))
-            return Fail(kalu::Joined({"--slot: Wärmeübertrager ", std::to_string(*options.reportSlot), " ist leer"}));
+            return Fail(kalu::Args(kalu::Tr("--slot: Wärmeübertrager %1 ist leer"), {std::to_string(*options.reportSlot)}));
         if (auto failure = WriteReport(project, options)) return Fail(*failure);
     }
 
@@ -117,5 +121,5 @@ int main(int argc, char** argv) {
         if (auto failure = kalu::WriteProject(project, target)) return Fail(failure->Message(kalu::kSaveFailure));
     }
     std::cout.flush();
-    return std::cout ? 0 : Fail("Ausgabe konnte nicht geschrieben werden");
+    return std::cout ? 0 : Fail(std::string(kalu::Tr("Ausgabe konnte nicht geschrieben werden")));
 }

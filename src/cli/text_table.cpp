@@ -10,12 +10,13 @@
 #include "cli/terminal_text.h"
 #include "model/joined.h"
 #include "model/number_format.h"
+#include "model/texts.h"
 
 namespace kalu::cli {
 
 namespace {
 
-std::size_t CharacterCount(const std::string& text) {
+std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
     return count;
@@ -25,6 +26,12 @@ std::string PadRight(std::string text, std::size_t width) {
     const std::size_t count = CharacterCount(text);
     if (count < width) text.append(width - count, ' ');
     return text;
+}
+
+// A column's heading right-aligned over its figures, `width` characters wide.
+std::string PadLeft(std::string_view text, std::size_t width) {
+    const std::size_t count = CharacterCount(text);
+    return Joined({std::string(count < width ? width - count : 0, ' '), text});
 }
 
 std::string Trimmed(const std::string& text) {
@@ -68,9 +75,9 @@ std::string HeatUpHeader(const std::vector<SlotResult>& results) {
     bool heats = false, cools = false;
     for (const auto& result : results)
         if (const auto& heatUp = result.extras.heatUp; heatUp && !heatUp->error) (heatUp->cooling ? cools : heats) = true;
-    if (cools && !heats) return "   Abkühlen [min]  Energie [kWh]";
-    if (cools) return " Aufh./Abk. [min]  Energie [kWh]";
-    return "  Aufheizen [min]  Energie [kWh]";
+    const std::string_view time =
+        cools && !heats ? Tr("Abkühlen [min]") : cools ? Tr("Aufh./Abk. [min]") : Tr("Aufheizen [min]");
+    return Joined({PadLeft(time, 17), PadLeft(Tr("Energie [kWh]"), 15)});
 }
 
 // A double as the single a column shows; beyond a single's range an infinity, which the column
@@ -98,29 +105,39 @@ std::string OptionLines(const SlotResult& result, const CalcOptions& options) {
     std::string lines;
     if (const auto& heatUp = result.extras.heatUp; heatUp && heatUp->error) {
         const bool cooling = double{result.hx.T11} < heatUp->from;
-        lines += Joined({cooling ? "     Abkühlung: " : "     Aufheizung: ", Text(*heatUp->error), "\n"});
+        lines += Joined({"     ", Args(cooling ? Tr("Abkühlung: %1") : Tr("Aufheizung: %1"), {Text(*heatUp->error)}), "\n"});
     } else if (heatUp) {
         // Energy and mean duty are positive either way; the word says which way the heat goes.
-        lines += Joined({heatUp->cooling ? "     Abkühlzeit " : "     Aufheizzeit ", Decimal(heatUp->minutes, 1), " min von ",
-                         PlainTextDouble(heatUp->from, kSeparator), " auf ", PlainTextDouble(heatUp->to, kSeparator), " °C, ",
-                         Decimal(heatUp->energyKWh, 2),
-                         heatUp->cooling ? " kWh abgegeben" : " kWh aufgenommen", ", mittlere Leistung ",
-                         Decimal(heatUp->meanKW, 2), " kW\n"});
+        const std::string_view sentence =
+            heatUp->cooling ? Tr("Abkühlzeit %1 min von %2 auf %3 °C, %4 kWh abgegeben, mittlere Leistung %5 kW")
+                            : Tr("Aufheizzeit %1 min von %2 auf %3 °C, %4 kWh aufgenommen, mittlere Leistung %5 kW");
+        lines += Joined({"     ",
+                         Args(sentence, {Decimal(heatUp->minutes, 1), PlainTextDouble(heatUp->from, kSeparator),
+                                         PlainTextDouble(heatUp->to, kSeparator), Decimal(heatUp->energyKWh, 2),
+                                         Decimal(heatUp->meanKW, 2)}),
+                         "\n"});
     }
     if (const auto& seek = result.extras.seek) {
         const calc::SeekResultText& result = calc::TextOf(options.seek->result);
-        lines += Joined({"     Zielwertsuche ", result.key, " = ", Decimal(options.seek->target, 4), " ", result.unit,
-                         " mit ", calc::TextOf(*options.vary).key, ": "});
-        if (seek->found || seek->achieved != 0)
-            lines += Joined({Decimal(seek->value, 4), " (erreicht ", Decimal(seek->achieved, 4), ") "});
-        lines += Joined({Text(seek->reason), "\n"});
+        const std::string target = Decimal(options.seek->target, 4);
+        const std::string_view input = calc::TextOf(*options.vary).key;
+        const std::string answer =
+            seek->found || seek->achieved != 0
+                ? Args(Tr("Zielwertsuche %1 = %2 %3 mit %4: %5 (erreicht %6) %7"),
+                       {result.key, target, result.unit, input, Decimal(seek->value, 4), Decimal(seek->achieved, 4),
+                        Text(seek->reason)})
+                : Args(Tr("Zielwertsuche %1 = %2 %3 mit %4: %5"),
+                       {result.key, target, result.unit, input, Text(seek->reason)});
+        lines += Joined({"     ", answer, "\n"});
     }
     if (const auto& output = result.extras.continuousOutput) {
-        const std::string label = Joined({"     Dauerleistung (", Text(calc::PresetText(*output)), "): "});
+        const std::string preset = Text(calc::PresetText(*output));
         if (output->error)
-            lines += Joined({label, Text(*output->error), "\n"});
+            lines += Joined({"     ", Args(Tr("Dauerleistung (%1): %2"), {preset, Text(*output->error)}), "\n"});
         else
-            lines += Joined({label, Decimal(output->kW, 2), " kW, ", Decimal(output->litresPerHour, 0), " l/h",
+            lines += Joined({"     ",
+                             Args(Tr("Dauerleistung (%1): %2 kW, %3 l/h"),
+                                  {preset, Decimal(output->kW, 2), Decimal(output->litresPerHour, 0)}),
                              output->hint.empty() ? "" : Joined({"   ", Text(output->hint)}), "\n"});
     }
     return lines;
@@ -135,14 +152,18 @@ std::string TextTable(const std::vector<SlotResult>& results, const CalcOptions&
         designationWidth = std::max(designationWidth, CharacterCount(ForTerminal(result.hx.Tsbez)) + 1);
         warningsWidth = std::max(warningsWidth, CharacterCount(Warnings(result.outcome)));
     }
-    std::string text = " Nr  Status         " + PadRight("Bezeichnung", designationWidth) +
-                       "  Phi [kW]  dp [kPa]  T1,aus [°C]  T2,aus [°C]  qm,1 [kg/h]  qm,2 [kg/h]  Tstoff1 [°C]  Tstoff2 [°C]" +
-                       (options.heatUp ? HeatUpHeader(results) : "") + "  " + PadRight("Warnungen", warningsWidth) +
-                       "  Meldungen\n";
+    // Each heading over its column: over words left-aligned, over numbers right-aligned.
+    std::string text = Joined({PadLeft(Tr("Nr"), 3), "  ", PadRight("Status", 13), "  ",
+                               PadRight(std::string(Tr("Bezeichnung")), designationWidth), PadLeft("Phi [kW]", 10),
+                               PadLeft("dp [kPa]", 10), PadLeft(Tr("T1,aus [°C]"), 13), PadLeft(Tr("T2,aus [°C]"), 13),
+                               PadLeft("qm,1 [kg/h]", 13), PadLeft("qm,2 [kg/h]", 13), PadLeft(Tr("Tstoff1 [°C]"), 14),
+                               PadLeft(Tr("Tstoff2 [°C]"), 14), options.heatUp ? HeatUpHeader(results) : "", "  ",
+                               PadRight(std::string(Tr("Warnungen")), warningsWidth), "  ", Tr("Meldungen"), "\n"});
     for (const auto& result : results) {
         const HeatExchanger& hx = result.hx;
-        text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(hx.Status == kTrue ? "OK" : "unvollständig", 13) +
-                "  " + PadRight(ForTerminal(hx.Tsbez), designationWidth) + Column(hx.Phi / 1000, 10, 2) +
+        const std::string_view status = hx.Status == kTrue ? std::string_view("OK") : Tr("unvollständig");
+        text += FormatFixed(result.slot, 3, 0) + "  " + PadRight(std::string(status), 13) + "  " +
+                PadRight(ForTerminal(hx.Tsbez), designationWidth) + Column(hx.Phi / 1000, 10, 2) +
                 Column(hx.Dp / 1000, 10, 2) + Column(hx.T12, 13, 2) + Column(hx.T22, 13, 2) +
                 Column(hx.Qm1 * 3600, 13, 1) + Column(hx.Qm2 * 3600, 13, 1) + PropertyTemperatureColumn(result.fluid1) +
                 PropertyTemperatureColumn(result.fluid2) +

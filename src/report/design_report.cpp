@@ -8,10 +8,12 @@
 #include "model/joined.h"
 #include "model/number_format.h"
 #include "model/product_name.h"
+#include "model/texts.h"
 #include "window_logic/design_form.h"
 #include "window_logic/design_inputs.h"
 #include "window_logic/heat_up_form.h"
 #include "window_logic/overview_list.h"
+#include "window_logic/shown_table_name.h"
 
 namespace kalu::report {
 
@@ -20,7 +22,7 @@ namespace {
 using logic::DesignInput;
 using logic::RowOf;
 
-constexpr std::string_view kSubject = "Datenblatt Rohrwärmeübertrager in Speicher";
+constexpr const char* kSubject = ToTranslate("Datenblatt Rohrwärmeübertrager in Speicher");
 
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -54,27 +56,30 @@ ValueRow InputRow(const logic::DesignView& view, DesignInput input) {
     return {row.name, OrDash(view.box(input).text), row.unit};
 }
 
+// A table row's name as the windows show it (logic::ShownTableName).
 std::string RowName(const Project& project, Int16 row) {
     if (row < 0 || row > kMaxFluidRow) return "-";
-    return OrDash(project.fluids[static_cast<std::size_t>(row)].FluidName);
+    return OrDash(logic::ShownTableName(project.fluids[static_cast<std::size_t>(row)].FluidName));
 }
 
 std::string MaterialName(const Project& project, Int16 row) {
     if (row < 0 || row > kMaxMaterialRow) return "-";
-    return OrDash(project.materials[static_cast<std::size_t>(row)].MaterialName);
+    return OrDash(logic::ShownTableName(project.materials[static_cast<std::size_t>(row)].MaterialName));
 }
 
 ValueTable Inputs(const HeatExchanger& hx, const Project& project, const logic::DesignView& view, char separator) {
     const Figures figures(separator, true);
     const bool typeKnown = hx.Calc == 0 || hx.Calc == 1;
-    ValueTable table{{}, 2, {"Rohr", "Betrieb"}};
+    ValueTable table{{}, 2, {std::string(Tr("Rohr")), std::string(Tr("Betrieb"))}};
     std::vector<ValueRow> tube = {
-        {"Berechnungsart", typeKnown ? logic::kCalcTypes[static_cast<std::size_t>(hx.Calc)] : "-", ""},
+        {std::string(Tr("Berechnungsart")),
+         typeKnown ? std::string(Tr(logic::kCalcTypes[static_cast<std::size_t>(hx.Calc)])) : "-", ""},
         InputRow(view, DesignInput::Aetot),
         InputRow(view, DesignInput::Par),
         InputRow(view, DesignInput::Dia),
         InputRow(view, DesignInput::De),
-        {"Wandstärke", Trimmed(FormatFixed(static_cast<Single>((double{hx.De} - hx.Dia) / 2), 8, 2, separator)), "mm"},
+        {std::string(Tr("Wandstärke")),
+         Trimmed(FormatFixed(static_cast<Single>((double{hx.De} - hx.Dia) / 2), 8, 2, separator)), "mm"},
         {"Material", MaterialName(project, hx.Material), ""},
         {"lam", figures.Plain(hx.Lam), "W/mK"},
         {"k", figures.Plain(hx.K), "mm"},
@@ -100,7 +105,7 @@ std::vector<ValueRow> PropertyRows(const calc::PropertiesUsed& used, Single rho,
     const std::optional<double> shown = used.ShownCelsius(calculated);
     const std::string temperature = shown ? Trimmed(FormatFixed(static_cast<Single>(*shown), 7, 1, separator)) : "-";
     return {
-        {"Tstoff", temperature, "°C"},
+        {std::string(Tr("Tstoff")), temperature, "°C"},
         {"rho", figures.Plain(rho), "kg/m3"},
         {"cp", figures.Plain(cp), "J/kgK"},
         {"beta", figures.Plain(beta), "1/K"},
@@ -188,7 +193,7 @@ void AddHeatUp(Section& section, Project& work, const ReportRequest& request, In
     form.ShowContinuousOutput();
     const logic::HeatUpView& view = form.view();
     const auto bare = [](const std::string& caption) { return caption.substr(0, caption.size() - 1); };
-    section.blocks.emplace_back(Heading{"Aufheizung"});
+    section.blocks.emplace_back(Heading{std::string(Tr("Aufheizung"))});
     if (view.time.empty()) {
         section.blocks.emplace_back(Paragraph{view.message, Emphasis::Hint});
     } else {
@@ -197,7 +202,7 @@ void AddHeatUp(Section& section, Project& work, const ReportRequest& request, In
             return Trimmed(FormatFixed(static_cast<Single>(value), 8, 1, separator));
         };
         section.blocks.emplace_back(ValueTable{{{"Start", celsius(heatUp.from), "°C"},
-                                                {"Ende", celsius(heatUp.to), "°C"},
+                                                {std::string(Tr("Ende")), celsius(heatUp.to), "°C"},
                                                 {bare(view.timeCaption), view.time, ""},
                                                 {bare(view.energyCaption), view.energy, ""},
                                                 {bare(view.meanDutyCaption), view.meanDuty, ""}},
@@ -206,7 +211,7 @@ void AddHeatUp(Section& section, Project& work, const ReportRequest& request, In
         section.blocks.emplace_back(Paragraph{view.designPoint, Emphasis::Small});
         section.blocks.emplace_back(ChartOf(view.chart, separator));
     }
-    section.blocks.emplace_back(Heading{"Dauerleistung"});
+    section.blocks.emplace_back(Heading{std::string(Tr("Dauerleistung"))});
     section.blocks.emplace_back(Paragraph{view.continuousOutput});
 }
 
@@ -214,43 +219,49 @@ void AddMessages(Section& section, const HeatExchanger& hx, const logic::DesignV
     const std::string error = Trimmed(view.errorLine.text), hint = Trimmed(view.hintLine.text);
     const auto applying = calculated ? calc::ApplyingWarningRules(hx) : std::vector<const calc::DesignWarningRule*>{};
     if (error.empty() && hint.empty() && applying.empty()) return;
-    section.blocks.emplace_back(Heading{"Meldungen"});
+    section.blocks.emplace_back(Heading{std::string(Tr("Meldungen"))});
     if (!error.empty()) section.blocks.emplace_back(Paragraph{error, Emphasis::Error});
     if (!hint.empty()) section.blocks.emplace_back(Paragraph{hint, Emphasis::Hint});
+    // The rules' and correlations' texts are German constants of the calculation, translated where
+    // they are shown; a source cited by its authors has no entry and stays as it is.
     for (const calc::DesignWarningRule* rule : applying)
         section.blocks.emplace_back(
-            Paragraph{Joined({rule->text, ": ", rule->limit, ". Quelle: ", rule->source}), Emphasis::Small});
+            Paragraph{Args(Tr("%1: %2. Quelle: %3"), {Tr(rule->text), Tr(rule->limit), Tr(rule->source)}), Emphasis::Small});
 }
 
 void AddCorrelations(Section& section, const HeatExchanger& hx, const Project& project) {
     const std::vector<calc::CorrelationUse> uses = calc::CorrelationsUsed(hx, project);
     if (uses.empty()) return;
-    section.blocks.emplace_back(Heading{"Berechnungsgrundlagen"});
+    section.blocks.emplace_back(Heading{std::string(Tr("Berechnungsgrundlagen"))});
     for (const calc::CorrelationUse& use : uses)
-        section.blocks.emplace_back(Paragraph{Joined({use.quantity, ": ", use.correlation.name, ". ", use.correlation.source,
-                                                      ". Gültig: ", use.correlation.range, "."}),
+        section.blocks.emplace_back(Paragraph{Args(Tr("%1: %2. %3. Gültig: %4."),
+                                                   {Tr(use.quantity), Tr(use.correlation.name), Tr(use.correlation.source),
+                                                    Tr(use.correlation.range)}),
                                               Emphasis::Small});
 }
 
 std::string SlotTitle(const HeatExchanger& hx, Int16 slot) {
-    return Joined({"WT ", std::to_string(slot), hx.Tsbez.empty() ? "" : ": ", hx.Tsbez});
+    const std::string number = std::to_string(slot);
+    return hx.Tsbez.empty() ? Args(Tr("WT %1"), {number}) : Args(Tr("WT %1: %2"), {number, hx.Tsbez});
 }
 
 std::string ProjectLine(const Project& project) {
-    const std::string name = project.ProjectName.empty() ? "(ohne Namen)" : project.ProjectName;
-    return project.file.ProjectPath.empty() ? Joined({"Projekt ", name})
-                                            : Joined({"Projekt ", name, "  (", project.file.ProjectPath, ")"});
+    const std::string_view name = project.ProjectName.empty() ? Tr("(ohne Namen)") : project.ProjectName;
+    return project.file.ProjectPath.empty() ? Args(Tr("Projekt %1"), {name})
+                                            : Args(Tr("Projekt %1  (%2)"), {name, project.file.ProjectPath});
 }
 
 Section ProjectSection(const Project& work, char separator) {
     Section section{ProjectLine(work), {}};
     section.blocks.emplace_back(
-        Heading{Joined({"Projekt ", work.ProjectName.empty() ? "(ohne Namen)" : work.ProjectName}), 1});
+        Heading{Args(Tr("Projekt %1"), {work.ProjectName.empty() ? Tr("(ohne Namen)") : work.ProjectName}), 1});
     section.blocks.emplace_back(ValueTable{
-        {{"Datei", work.file.ProjectPath.empty() ? "nicht gespeichert" : work.file.ProjectPath, ""},
-         {"Wärmeübertrager", std::to_string(work.AnzWt), ""},
-         {"Berechnung", work.slots[0].Status == kTrue ? "OK" : "unvollständig", ""},
-         {"gespeichert am", OrDash(work.ProjectInfo[kInfoSaveDate]), ""}},
+        {{std::string(Tr("Datei")),
+          work.file.ProjectPath.empty() ? std::string(Tr("nicht gespeichert")) : work.file.ProjectPath, ""},
+         {std::string(Tr("Wärmeübertrager")), std::to_string(work.AnzWt), ""},
+         {std::string(Tr("Berechnung")),
+          std::string(work.slots[0].Status == kTrue ? std::string_view("OK") : Tr("unvollständig")), ""},
+         {std::string(Tr("gespeichert am")), OrDash(work.ProjectInfo[kInfoSaveDate]), ""}},
         1,
         {}});
     std::vector<std::string> remarks;
@@ -258,22 +269,23 @@ Section ProjectSection(const Project& work, char separator) {
         if (!Trimmed(work.ProjectInfo[static_cast<std::size_t>(line)]).empty())
             remarks.push_back(work.ProjectInfo[static_cast<std::size_t>(line)]);
     if (!remarks.empty()) {
-        section.blocks.emplace_back(Heading{"Bemerkung"});
+        section.blocks.emplace_back(Heading{std::string(Tr("Bemerkung"))});
         for (const std::string& remark : remarks) section.blocks.emplace_back(Paragraph{remark});
     }
-    section.blocks.emplace_back(Heading{"Übersicht"});
+    section.blocks.emplace_back(Heading{std::string(Tr("Übersicht"))});
     FixedLines list{{logic::OverviewHeading(), logic::OverviewUnits()}, 2};
     for (const logic::OverviewLine& line : logic::OverviewLines(work, separator)) list.lines.push_back(line.text);
     section.blocks.emplace_back(std::move(list));
     section.blocks.emplace_back(
-        Paragraph{"-  Berechnung unvollständig     !  Hinweise zur Auslegung (auf der Seite des WT)", Emphasis::Small});
+        Paragraph{std::string(Tr("-  Berechnung unvollständig     !  Hinweise zur Auslegung (auf der Seite des WT)")),
+                  Emphasis::Small});
     return section;
 }
 
 }  // namespace
 
 std::string PageNumberText(int page, int pages) {
-    return Joined({"Seite ", std::to_string(page), " von ", std::to_string(pages)});
+    return Args(Tr("Seite %1 von %2"), {std::to_string(page), std::to_string(pages)});
 }
 
 std::vector<Int16> SlotsInUse(const Project& project) {
@@ -294,12 +306,12 @@ Document DesignReport(const Project& project, const ReportRequest& request) {
                              {[](const std::string&) {}, [] { return std::uint64_t{0}; }, [separator] { return separator; }});
 
     Document document;
-    document.title = project.ProjectName.empty() ? "Datenblatt" : project.ProjectName;
+    document.title = project.ProjectName.empty() ? std::string(Tr("Datenblatt")) : project.ProjectName;
     document.author = kProductName;
-    document.subject = std::string(kSubject);
-    document.headLeft = Joined({kProductName, " ", request.programVersion, "   ", kSubject});
-    document.headRight = Joined({"berechnet am ", request.date});
-    document.footLeft = Joined({"Datenblatt ", document.title});
+    document.subject = std::string(Tr(kSubject));
+    document.headLeft = Joined({kProductName, " ", request.programVersion, "   ", document.subject});
+    document.headRight = Args(Tr("berechnet am %1"), {request.date});
+    document.footLeft = Args(Tr("Datenblatt %1"), {document.title});
 
     std::vector<Section> slotSections;
     for (Int16 slot : slots) {
@@ -313,11 +325,11 @@ Document DesignReport(const Project& project, const ReportRequest& request) {
 
         Section section{Joined({ProjectLine(work), "   ", SlotTitle(hx, slot)}), {}};
         section.blocks.emplace_back(Heading{SlotTitle(hx, slot), 1});
-        section.blocks.emplace_back(Heading{"Eingaben"});
+        section.blocks.emplace_back(Heading{std::string(Tr("Eingaben"))});
         section.blocks.emplace_back(Inputs(hx, work, view, separator));
-        section.blocks.emplace_back(Heading{"Stoffwerte"});
+        section.blocks.emplace_back(Heading{std::string(Tr("Stoffwerte"))});
         section.blocks.emplace_back(Properties(hx, work, separator, calculated));
-        section.blocks.emplace_back(Heading{"Ergebnisse"});
+        section.blocks.emplace_back(Heading{std::string(Tr("Ergebnisse"))});
         section.blocks.emplace_back(Results(hx, view, separator, calculated));
         AddMessages(section, hx, view, calculated);
         AddHeatUp(section, work, request, slot, separator);

@@ -30,7 +30,8 @@ ReportRequest RequestFor(const Session& session, const ReportScope& scope);
 using ReportWriter = std::function<void(const Document&, const std::string&)>;
 
 // Asks for the PDF file and writes the report there (logic::SaveFileFromProject): proposed as
-// "<project>_Datenblatt.pdf", for one slot "<project>_Datenblatt_WT3.pdf", beside the project;
+// "<project>_Datenblatt.pdf", for one slot "<project>_Datenblatt_WT3.pdf" (in English
+// "<project>_DataSheet.pdf", "<project>_DataSheet_HX3.pdf"), beside the project;
 // ".pdf" added to a name without it. A failure is told and leaves no file behind. The path
 // written, if any.
 std::optional<std::string> SaveReport(const Project& project, const Session& session, logic::Questions& questions,

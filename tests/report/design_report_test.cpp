@@ -13,6 +13,7 @@
 #include "model/number_format.h"
 #include "model/project_file.h"
 #include "model/startup_files.h"
+#include "model/texts.h"
 #include "report/design_report.h"
 #include "test_support.h"
 
@@ -162,6 +163,67 @@ TEST(DesignReport, NumbersFollowTheSeparator) {
     const Document document = DesignReport(project, request);
     EXPECT_EQ(ValueOf(document.sections.at(0), "Wandstärke"), "2.65");
     EXPECT_EQ(ValueOf(document.sections.at(0), "Start"), "10.0");
+}
+
+// The headings, labels, page head and foot and the bundled tables' names in the language in use;
+// the figures and the sources cited stay as they are.
+TEST(DesignReport, SpeaksTheLanguageInUse) {
+    struct Case {
+        Language language;
+        std::vector<std::string> slotHeadings;  // after the slot's title, in order
+        std::string title, footLeft, headRight, subject, page, slotTitle, projectHeading, overview, wall, source, valid,
+            fluid;
+    };
+    const Case cases[] = {
+        {Language::German,
+         {"Eingaben", "Stoffwerte", "Ergebnisse", "Meldungen", "Aufheizung", "Dauerleistung", "Berechnungsgrundlagen"},
+         "Datenblatt", "Datenblatt Datenblatt", "berechnet am 02.01.2025", "Datenblatt Rohrwärmeübertrager in Speicher",
+         "Seite 3 von 12", "WT 1: lang", "Projekt (ohne Namen)", "Übersicht", "Wandstärke", ". Quelle: ", ". Gültig: ",
+         "Wasser  60°C"},
+        {Language::English,
+         {"Inputs", "Properties", "Results", "Messages", "Heat-up", "Continuous output", "Basis of calculation"},
+         "Data sheet", "Data sheet Data sheet", "calculated on 02.01.2025", "Data sheet, tube heat exchangers in storage tanks",
+         "Page 3 of 12", "HX 1: lang", "Project (no name)", "Overview", "Wall thickness", ". Source: ", ". Valid: ",
+         "Water  60°C"},
+    };
+    const Language before = LanguageInUse();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        UseLanguage(c.language);
+        Project project = test::ReferenceProject(0);
+        project.slots[1].Tsbez = "lang";
+        project.slots[1].Aetot = 10;  // warns: 118 m of tube in one strand
+        ReportRequest request;
+        request.date = "02.01.2025";
+        const Document document = DesignReport(project, request);
+        EXPECT_EQ(document.title, c.title);
+        EXPECT_EQ(document.footLeft, c.footLeft);
+        EXPECT_EQ(document.headRight, c.headRight);
+        EXPECT_EQ(document.subject, c.subject);
+        EXPECT_NE(document.headLeft.find(c.subject), std::string::npos) << document.headLeft;
+        EXPECT_EQ(PageNumberText(3, 12), c.page);
+        ASSERT_EQ(document.sections.size(), 2u);
+
+        const Section& overview = document.sections[0];
+        ASSERT_FALSE(overview.blocks.empty());
+        EXPECT_EQ(std::get<Heading>(overview.blocks.front()).text, c.projectHeading);
+        EXPECT_NE(TextOf(overview).find("\n" + c.overview + "\n"), std::string::npos) << TextOf(overview);
+
+        const Section& slot = document.sections[1];
+        std::vector<std::string> headings;
+        for (const Block& block : slot.blocks)
+            if (const auto* h = std::get_if<Heading>(&block)) headings.push_back(h->text);
+        ASSERT_FALSE(headings.empty());
+        EXPECT_EQ(headings.front(), c.slotTitle);
+        EXPECT_EQ(std::vector<std::string>(headings.begin() + 1, headings.end()), c.slotHeadings);
+        EXPECT_EQ(ValueOf(slot, c.wall), "2,65");
+        EXPECT_EQ(ValueOf(slot, "Fluid 1"), c.fluid) << "the table's name as the windows show it";
+        EXPECT_NE(TextOf(slot).find(c.source), std::string::npos) << "a warning's source";
+        const Paragraph* correlation = ParagraphWith(slot, "Churchill");
+        ASSERT_NE(correlation, nullptr);
+        EXPECT_NE(correlation->text.find(c.valid), std::string::npos) << correlation->text;
+    }
+    UseLanguage(before);
 }
 
 // Which correlation each figure came from follows the flow and the fluid rows.

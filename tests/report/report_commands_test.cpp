@@ -5,6 +5,7 @@
 #include "calc_fixture.h"
 #include "model/file_error.h"
 #include "model/join_path.h"
+#include "model/texts.h"
 #include "report/report_commands.h"
 #include "scripted_questions.h"
 #include "test_support.h"
@@ -43,21 +44,31 @@ TEST_F(ReportCommands, TheDialogProposesTheSheetBesideTheProjectAndANameGetsPdf)
         std::vector<Int16> slots;
         const char* proposed;
         std::size_t sections;
+        Language language = Language::German;
+        const char* title = "Datenblatt speichern";
+        const char* filter = "PDF-Dateien  *.pdf|*.pdf";
     };
-    for (const Case& c : {Case{{}, "Anlage_Datenblatt.pdf", 3}, Case{{3}, "Anlage_Datenblatt_WT3.pdf", 1}}) {
+    const Language before = LanguageInUse();
+    for (const Case& c : {Case{{}, "Anlage_Datenblatt.pdf", 3}, Case{{3}, "Anlage_Datenblatt_WT3.pdf", 1},
+                          Case{{}, "Anlage_DataSheet.pdf", 3, Language::English, "Save data sheet", "PDF files  *.pdf|*.pdf"},
+                          Case{{3}, "Anlage_DataSheet_HX3.pdf", 1, Language::English, "Save data sheet",
+                               "PDF files  *.pdf|*.pdf"}}) {
+        SCOPED_TRACE(c.proposed);
+        UseLanguage(c.language);
         questions.calls.clear();
         written = {};
         questions.AnswerText(dir.File("blatt"));
         const auto path = SaveReport(project, session, questions, {c.slots, "/usr/bin", ','}, written.writer());
         ASSERT_EQ(questions.calls.size(), 1u);
-        EXPECT_NE(questions.calls[0].file.title.find("Datenblatt speichern"), std::string::npos);
+        EXPECT_NE(questions.calls[0].file.title.find(c.title), std::string::npos);
         EXPECT_EQ(questions.calls[0].file.initialFile, JoinPath(dir.path().string(), c.proposed));
-        EXPECT_EQ(questions.calls[0].file.filter, "PDF-Dateien  *.pdf|*.pdf");
+        EXPECT_EQ(questions.calls[0].file.filter, c.filter);
         ASSERT_EQ(written.paths.size(), 1u);
         EXPECT_EQ(written.paths[0], dir.File("blatt.pdf"));
         EXPECT_EQ(path, written.paths[0]);
         EXPECT_EQ(written.documents[0].sections.size(), c.sections);
     }
+    UseLanguage(before);
 }
 
 TEST_F(ReportCommands, CancelWritesNothingAndAFailureIsTold) {

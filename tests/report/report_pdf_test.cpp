@@ -1,7 +1,7 @@
 // The design report as a PDF, written by the batch tool without a display and read back with
 // poppler's tools as a reader of the file would: every heat exchanger's designation, surface, heat
-// flow and warnings as text, "Seite 1 von N", embedded fonts, the chart as paths (no image), and a
-// save that fails leaving nothing behind.
+// flow and warnings as text, "Seite 1 von N" ("Page 1 of N" in English), embedded fonts, the chart
+// as paths (no image), and a save that fails leaving nothing behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,6 +142,36 @@ TEST_F(ReportPdf, OneSlotAlone) {
     EXPECT_EQ(text.find("WT 1: "), std::string::npos);
     EXPECT_EQ(text.find("Übersicht"), std::string::npos) << "no project page";
     EXPECT_TRUE(Has(text, "Start 20,0 °C"));
+}
+
+// The sheet in the language --lang names: headings, page head and foot, and the decimal separator.
+TEST_F(ReportPdf, InEachLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> says, never;
+    };
+    const Case cases[] = {
+        {"de",
+         {"Datenblatt Anlage", "Seite 1 von ", "berechnet am ", "Datenblatt Rohrwärmeübertrager in Speicher",
+          "WT 2: Anlage Teil 2", "\nEingaben\n", "\nStoffwerte\n", "\nErgebnisse\n", "Aufheizung", "Dauerleistung",
+          "Berechnungsgrundlagen", "Start 20,0 °C", "Ende 50,0 °C"},
+         {"Page ", "Data sheet"}},
+        {"en",
+         {"Data sheet Anlage", "Page 1 of ", "calculated on ", "Data sheet, tube heat exchangers in storage tanks",
+          "HX 2: Anlage Teil 2", "\nInputs\n", "\nProperties\n", "\nResults\n", "\nHeat-up\n", "\nContinuous output\n",
+          "Basis of calculation", "Start 20.0 °C", "End 50.0 °C"},
+         {"Seite ", "Datenblatt", "\nEingaben\n", "\nStoffwerte\n", "\nErgebnisse\n", "Berechnungsgrundlagen", "WT 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::string pdf = dir.File(std::string("WT2_") + c.language + ".pdf");
+        const test::ProgramRun run =
+            BatchTool({file(), "--report", pdf, "--slot", "2", "--heat-up", "20:50", "--lang", c.language});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const std::string text = test::RunProgram(Tool("pdftotext"), {"-layout", pdf, "-"}).out;
+        for (const std::string& part : c.says) EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+        for (const std::string& part : c.never) EXPECT_FALSE(Has(text, part)) << part << "\n" << text;
+    }
 }
 
 TEST_F(ReportPdf, WrongRequestsExit2AndAFailedSaveLeavesNothing) {
