@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kHelpHint = ToTranslate(" F1 = Hilfe");
 
 // Why a typed text is not taken, as the help line shows it.
-std::string RefusalHint(TypedRefusal refusal, const char* name, const std::string& text) {
+std::string RefusalHint(TypedRefusal refusal, std::string_view name, const std::string& text) {
     return Joined({" ", RefusalText(refusal, name, text, calc::message::MessageSeparator()), "   "});
 }
 
@@ -62,7 +62,7 @@ void DesignForm::StoreBox(DesignInput input, const std::string& text) {
         case InputKind::MassFlow: {
             const TypedReading<Single> typed = CheckTypedSingle(text);
             Slot().*row.number = typed.value ? *typed.value : kept_[static_cast<std::size_t>(input)].number;
-            MarkRefused(input, !typed.value, RefusalHint(typed.refusal, row.name, text));
+            MarkRefused(input, !typed.value, RefusalHint(typed.refusal, Tr(row.name), text));
             break;
         }
         case InputKind::TypeList:
@@ -76,8 +76,8 @@ void DesignForm::StoreTubeCount(DesignInput input, const std::string& text) {
     Slot().*row.whole = count ? *count : kept_[static_cast<std::size_t>(input)].whole;
     const TypedRefusal refusal = CheckTypedNumber(text).refusal;
     const std::string range = Joined(
-        {" ", Args(Tr("%1 nur %2 bis %3"), {row.name, std::to_string(kFewestTubes), std::to_string(kMostTubes)}), "   "});
-    MarkRefused(input, !count, refusal == TypedRefusal::None ? range : RefusalHint(refusal, row.name, text));
+        {" ", Args(Tr("%1 nur %2 bis %3"), {Tr(row.name), std::to_string(kFewestTubes), std::to_string(kMostTubes)}), "   "});
+    MarkRefused(input, !count, refusal == TypedRefusal::None ? range : RefusalHint(refusal, Tr(row.name), text));
 }
 
 void DesignForm::MarkRefused(DesignInput input, bool refused, const std::string& hint) {

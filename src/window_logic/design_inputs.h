@@ -78,8 +78,8 @@ struct DesignInputRow {
 // clang-format off
 inline constexpr DesignInputRow kDesignInputs[] = {
     // input              object         name        unit   caption          caption at            caption look           at                    look                 kind                 shown                  given                           number                  perSecond              whole                    copied
-    {DesignInput::Tsbez,    "txtTsbez",    "Bezeichnung", "", nullptr,        {},                   InputLook::Window,  {1920, 1080, 9495},  InputLook::FixedPitch, InputKind::Designation, ShownAs::Text,        GivenWith::Always,             nullptr,                nullptr,               nullptr,                  {}},
-    {DesignInput::Calc,     "cboCalc",     "Berechnungsart", "", ToTranslate("Berechnungsart"), {2760, 1560, 0},  InputLook::Window,  {5040, 1500, 1815},  InputLook::Window,     InputKind::TypeList,    ShownAs::Text,        GivenWith::Always,             nullptr,                nullptr,               &HeatExchanger::Calc,     {}},
+    {DesignInput::Tsbez,    "txtTsbez",    ToTranslate("Bezeichnung"), "", nullptr,        {},                   InputLook::Window,  {1920, 1080, 9495},  InputLook::FixedPitch, InputKind::Designation, ShownAs::Text,        GivenWith::Always,             nullptr,                nullptr,               nullptr,                  {}},
+    {DesignInput::Calc,     "cboCalc",     ToTranslate("Berechnungsart"), "", ToTranslate("Berechnungsart"), {2760, 1560, 0},  InputLook::Window,  {5040, 1500, 1815},  InputLook::Window,     InputKind::TypeList,    ShownAs::Text,        GivenWith::Always,             nullptr,                nullptr,               &HeatExchanger::Calc,     {}},
     {DesignInput::Aetot,    "txtAetot",    "Ae,tot",   "m2",  "Ae,tot [m2]",  {5040, 2160, 0},      InputLook::Window,  {6000, 2160, 855},   InputLook::Bold,       InputKind::Number,      ShownAs::Plain,       GivenWith::Always,             &HeatExchanger::Aetot,  nullptr,               nullptr,                  {}},
     {DesignInput::Par,      "txtPar",      "Parallel", "",    "Parallel",     {2760, 2640, 0},      InputLook::Window,  {3720, 2640, 855},   InputLook::BoldWindow, InputKind::TubeCount,   ShownAs::Plain,       GivenWith::Always,             nullptr,                nullptr,               &HeatExchanger::Par,      {}},
     {DesignInput::Dia,      "txtDia",      "Di",       "mm",  "Di [mm]",      {5040, 2640, 0},      InputLook::Window,  {6000, 2640, 855},   InputLook::Bold,       InputKind::Number,      ShownAs::Plain,       GivenWith::Always,             &HeatExchanger::Dia,    nullptr,               nullptr,                  {}},
@@ -107,7 +107,7 @@ static_assert(RowsInEnumOrder<&DesignInputRow::input>(kDesignInputs),
 
 // What a screen reader speaks for an input: its name and unit, "T1,in [°C]", "Fluid 1".
 inline std::string SpokenName(const DesignInputRow& row) {
-    std::string name = row.name;
+    std::string name(Tr(row.name));
     if (*row.unit) name += std::string(" [") + row.unit + "]";
     return name;
 }
