@@ -207,10 +207,12 @@ TEST(BundledHelpText, HeatUpSectionIsFoundAtItsHeading) {
 }
 
 TEST(BundledHelpText, HeatExchangerHelpExplainsEveryMessage) {
-    const std::string text =
-        Flowing(LoadHelpText(JoinPath(test::ExecutableDirectory(), "2_Wärmeübertrager.hlp")));
-    for (const std::string& message : calc::message::AllMessages())
-        EXPECT_NE(text.find(message), std::string::npos) << message;
+    for (const auto& [file, language] : {std::pair{"2_Wärmeübertrager.hlp", Language::German},
+                                         std::pair{"en/2_Wärmeübertrager.hlp", Language::English}}) {
+        const std::string text = Flowing(LoadHelpText(JoinPath(test::ExecutableDirectory(), file)));
+        for (const std::string& message : calc::message::AllMessages(language))
+            EXPECT_NE(text.find(message), std::string::npos) << file << ": " << message;
+    }
 }
 
 }  // namespace
