@@ -1,5 +1,7 @@
 #include "ui/common/help_request.h"
 
+#include <QCoreApplication>
+
 #include "model/join_path.h"
 #include "ui/common/qt_text.h"
 #include "window_logic/caption.h"
@@ -18,7 +20,8 @@ void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& 
 void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
                   const std::string& programDirectory) {
     const auto chosen =
-        dialogs.ChooseFileToOpen({logic::Caption(project, "Handbuch"), JoinPath(programDirectory, kManualPattern), kManualFilter});
+        dialogs.ChooseFileToOpen({logic::Caption(project, U(QCoreApplication::translate("kalu::ui::MainWindow", "Handbuch"))),
+                                  JoinPath(programDirectory, kManualPattern), U(QCoreApplication::translate("kalu::ui::MainWindow", kManualFilter))});
     if (!chosen) return;
     const std::string& path = *chosen;
     const QString ending = Q(path).right(3).toUpper();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 #include "model/project.h"
@@ -26,7 +27,8 @@ void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& 
 void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
                   const std::string& programDirectory);
 
-inline constexpr const char* kManualFilter = "Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p";
+// Translated in the context of the main window, whose menu asks for the file.
+inline constexpr const char* kManualFilter = QT_TRANSLATE_NOOP("kalu::ui::MainWindow", "Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p");
 inline constexpr const char* kManualPattern = "?_*.??p";
 
 }  // namespace kalu::ui

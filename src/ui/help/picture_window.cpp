@@ -1,5 +1,6 @@
 #include "ui/help/picture_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -28,7 +29,7 @@ constexpr int kEmptyHeight = 4500;
 QImage ReadPicture(const std::string& path) {
     const std::string bytes = ReadFileBytes(path, ItemReader::kMaxFileSize);
     QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-    if (image.isNull()) throw FileError(path, kNotAPicture);
+    if (image.isNull()) throw FileError(path, U(QCoreApplication::translate("kalu::ui::PictureWindow", kNotAPicture)));
     return image;
 }
 
@@ -36,7 +37,7 @@ QImage ReadPicture(const std::string& path) {
 
 PictureWindow::PictureWindow(const Project& project, const Session& session, Dialogs& dialogs) {
     setObjectName(QLatin1String(logic::RowOf(WindowKind::Picture).objectName));
-    setWindowTitle(Q(logic::Caption(project, "Bild", session.HelpFile)));
+    setWindowTitle(Q(logic::Caption(project, U(tr("Bild")), session.HelpFile)));
 
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("picBild"));
