@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <vector>
 
-#include "model/texts.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/placed_label.h"
 #include "ui/common/qt_text.h"
@@ -142,7 +141,7 @@ void DesignWindow::BuildDecoration() {
     for (const DesignInputRow& row : logic::kDesignInputs)
         if (row.caption)
             captions_[static_cast<std::size_t>(row.input)] =
-                Caption(client(), Q(std::string(Tr(row.caption))), row.captionAt.left, row.captionAt.top, FontOf(row.captionLook));
+                Caption(client(), CoreText(row.caption), row.captionAt.left, row.captionAt.top, FontOf(row.captionLook));
 
     // The error and hint lines take two rows each, so several messages stay readable; the line
     // below them is the window's own hint line.
@@ -226,7 +225,7 @@ void DesignWindow::BuildResultLabels() {
 
 void DesignWindow::FillLists() {
     using In = logic::DesignInput;
-    for (const char* type : logic::kCalcTypes) ListOf(In::Calc)->addItem(Q(std::string(Tr(type))));
+    for (const char* type : logic::kCalcTypes) ListOf(In::Calc)->addItem(CoreText(type));
     for (const MaterialEntry& row : project_.materials)
         if (!row.MaterialName.empty()) ListOf(In::Material)->addItem(Q(row.MaterialName));
     for (const FluidEntry& row : project_.fluids) {

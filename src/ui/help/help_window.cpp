@@ -15,6 +15,7 @@
 #include "model/help_print.h"
 #include "model/number_format.h"
 #include "model/product_name.h"
+#include "model/texts.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_registry.h"
@@ -88,7 +89,7 @@ bool HelpWindow::Load() {
     try {
         help_ = LoadHelpText(session_.HelpFile);
     } catch (const FileError& error) {
-        dialogs_.Tell(error.Message(kStartupOpenFailure), kProductName);
+        dialogs_.Tell(error.Message(std::string(Tr(kStartupOpenFailure))), kProductName);
         return false;
     }
     txtHlp_->setPlainText(Q(help_.display));

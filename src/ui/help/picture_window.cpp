@@ -13,6 +13,7 @@
 #include "model/file_error.h"
 #include "model/item_reader.h"
 #include "model/product_name.h"
+#include "model/texts.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_registry.h"
 #include "ui/common/twips.h"
@@ -58,7 +59,7 @@ PictureWindow::PictureWindow(const Project& project, const Session& session, Dia
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             size = size.boundedTo(screen->availableSize() * 9 / 10);
     } catch (const FileError& error) {
-        dialogs.Tell(error.Message(kStartupOpenFailure), kProductName);
+        dialogs.Tell(error.Message(std::string(Tr(kStartupOpenFailure))), kProductName);
     }
     resize(size);
 }

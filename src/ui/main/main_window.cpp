@@ -12,6 +12,7 @@
 
 #include "model/command_line.h"
 #include "model/product_name.h"
+#include "model/texts.h"
 #include "model/project_signature.h"
 #include "model/startup_files.h"
 #include "ui/common/bgr_color.h"
@@ -179,13 +180,13 @@ bool MainWindow::Start(const QStringList& arguments) {
     auto failure = ReadConfiguration(project_, programDirectory_);
     if (!failure) failure = ReadPropertyTables(project_, programDirectory_);
     if (failure) {
-        dialogs_.Tell(failure->Message(kStartupOpenFailure), kProductName);
+        dialogs_.Tell(failure->Message(std::string(Tr(kStartupOpenFailure))), kProductName);
         startFailed_ = true;
         close();
         return false;
     }
     project_.Titel = kProductName;
-    lbMakerNotice_->setText(QString::fromLatin1(kMakerNoticeHeading));
+    lbMakerNotice_->setText(CoreText(kMakerNoticeHeading));
     lblMakerNotice_->setText(QString::fromUtf8(kMakerNotice));
     lblTitel_->setText(tr("%1   ROHRWÄRMEÜBERTRAGER IN SPEICHER").arg(Q(project_.Titel)));
     lblTitel2_->setText(QStringLiteral(" "));
