@@ -12,6 +12,7 @@
 #include "ui/design/design_schematic.h"
 #include "ui/design/design_window.h"
 #include "ui/design/focus_signals.h"
+#include "window_logic/shown_table_name.h"
 
 namespace kalu::ui {
 
@@ -227,11 +228,12 @@ void DesignWindow::FillLists() {
     using In = logic::DesignInput;
     for (const char* type : logic::kCalcTypes) ListOf(In::Calc)->addItem(CoreText(type));
     for (const MaterialEntry& row : project_.materials)
-        if (!row.MaterialName.empty()) ListOf(In::Material)->addItem(Q(row.MaterialName));
+        if (!row.MaterialName.empty()) ListOf(In::Material)->addItem(Q(logic::ShownTableName(row.MaterialName)));
     for (const FluidEntry& row : project_.fluids) {
         if (row.FluidName.empty()) continue;
-        ListOf(In::Fluid1)->addItem(Q(row.FluidName));
-        ListOf(In::Fluid2)->addItem(Q(row.FluidName));
+        const QString shown = Q(logic::ShownTableName(row.FluidName));
+        ListOf(In::Fluid1)->addItem(shown);
+        ListOf(In::Fluid2)->addItem(shown);
     }
 }
 
