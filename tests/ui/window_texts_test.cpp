@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/program_windows.h"
@@ -85,6 +86,8 @@ QSet<QString> GermanOnlyWords() {
     for (const QString& text : catalogue.german)
         for (const QString& word : WordsOf(text))
             if (word.size() >= 3 && !english.contains(word.toLower())) german.insert(word.toLower());
+    // Names and abbreviations both languages write alike.
+    for (const char* same : {"vol", "pruß"}) german.remove(QString::fromUtf8(same));
     return german;
 }
 
@@ -103,12 +106,33 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
     QStringList germanShown_;
     QStringList cutOff_;
 
+    // What the user typed into the project (its designations and remarks) and file names are the
+    // user's own words, in whatever language; they are left out of a text before it is checked.
+    QStringList usersWords_;
+
+    void NoteUsersWords() {
+        usersWords_ = {Q(Dir()), QStringLiteral("2_Wärmeübertrager.hlp"), Q(project->ProjectName)};
+        for (const auto& slot : project->slots)
+            if (!slot.Tsbez.empty()) usersWords_ << Q(slot.Tsbez).trimmed();
+        for (const auto& line : project->ProjectInfo)
+            if (!line.empty()) usersWords_ << Q(line).trimmed();
+        // The longest first, so a designation is taken out before a shorter one inside it.
+        std::sort(usersWords_.begin(), usersWords_.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
+
     // One visible text of `where`: German words are noted in English.
-    void See(const QString& where, const QString& text) {
+    void See(const QString& where, QString text) {
         if (language_ != Language::English || text.isEmpty()) return;
-        for (const QString& word : WordsOf(text))
-            if (germanOnly_.contains(word.toLower()) || word.contains(QRegularExpression(QStringLiteral("[ÄÖÜäöüß]"))))
-                germanShown_ << QStringLiteral("%1: \"%2\" in \"%3\"").arg(where, word, text.left(120));
+        for (const QString& words : usersWords_)
+            if (!words.isEmpty()) text.replace(words, QStringLiteral(" "));
+        for (auto it = kWord.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            const QString word = match.captured();
+            if (germanOnly_.contains(word.toLower()) ||
+                (word.contains(QRegularExpression(QStringLiteral("[ÄÖÜäöüß]"))) && word != QStringLiteral("Pruß")))
+                germanShown_ << QStringLiteral("%1: \"%2\" in \"%3\"")
+                                    .arg(where, word, text.mid(std::max<qsizetype>(0, match.capturedStart() - 40), 100).simplified());
+        }
     }
 
     // A label or button whose text is wider than the room it has.
@@ -150,7 +174,10 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
             } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
                 for (int i = 0; i < list->count(); ++i) See(where, list->item(i)->text());
             } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-                See(where, plain->toPlainText());
+                // A cited publication keeps its title in its own language ("Source: ..." up to
+                // the paragraph's end).
+                See(where, plain->toPlainText().remove(QRegularExpression(QStringLiteral("Sources?:.*?(\\n\\s*\\n|$)"),
+                                                                          QRegularExpression::DotMatchesEverythingOption)));
             } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
                 See(where, rich->toPlainText());
             }
@@ -191,6 +218,7 @@ private Q_SLOTS:
         QVERIFY(main.Start({Q(dir->File("Beispiel.dr"))}));
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        NoteUsersWords();
         QList<QWidget*> shown{&main};
         session->SelectedWt = session->HeatUpWt = 1;
         session->HelpFile = JoinPath(dir->File("help"), "2_Wärmeübertrager.hlp");
