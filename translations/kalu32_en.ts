@@ -27,6 +27,18 @@
         <source>%1 gespeichert</source>
         <translation>%1 saved</translation>
     </message>
+    <message>
+        <source>Sp&amp;rache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>gilt ab dem nächsten Start</source>
+        <translation>takes effect at the next start</translation>
+    </message>
 </context>
 <context>
     <name>kalu::ui::DesignWindow</name>

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "model/help_folder.h"
 #include "model/join_path.h"
+#include "model/texts.h"
 #include "ui/common/qt_text.h"
 #include "window_logic/caption.h"
 
@@ -10,7 +12,7 @@ namespace kalu::ui {
 
 void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& programDirectory,
                   const std::string& fileName, const std::string& section) {
-    const std::string path = JoinPath(programDirectory, fileName);
+    const std::string path = JoinPath(HelpFolder(programDirectory, LanguageInUse()), fileName);
     if (session.HelpFile != path || !section.empty()) windows.Unload(WindowKind::Help);
     session.HelpSection = section;
     session.HelpFile = path;
@@ -21,7 +23,7 @@ void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, Wi
                   const std::string& programDirectory) {
     const auto chosen =
         dialogs.ChooseFileToOpen({logic::Caption(project, U(QCoreApplication::translate("kalu::ui::MainWindow", "Handbuch"))),
-                                  JoinPath(programDirectory, kManualPattern), U(QCoreApplication::translate("kalu::ui::MainWindow", kManualFilter))});
+                                  JoinPath(HelpFolder(programDirectory, LanguageInUse()), kManualPattern), U(QCoreApplication::translate("kalu::ui::MainWindow", kManualFilter))});
     if (!chosen) return;
     const std::string& path = *chosen;
     const QString ending = Q(path).right(3).toUpper();

@@ -1,5 +1,6 @@
 #include "ui/config/config_window.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +46,22 @@ ConfigWindow::ConfigWindow(Project& project, Session& session, Dialogs& dialogs,
     txtPathDruvex_->installEventFilter(this);
     connect(txtPathDruvex_, &QLineEdit::textChanged, this, [this](const QString& text) { project_.DataPath = U(text); });
 
+    // The list's entries in the order of LanguageChoice; the languages are named in their own.
+    auto* languageCaption = new QLabel(tr("Sp&rache"), client());
+    languageCaption->setObjectName(QStringLiteral("lblLanguage"));
+    languageCaption->setGeometry(TwipsRect(120, 1620, 1695, 255));
+    cboLanguage_ = new QComboBox(client());
+    cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage_->addItems({tr("automatisch"), QStringLiteral("Deutsch"), QStringLiteral("English")});
+    cboLanguage_->setCurrentIndex(static_cast<int>(project_.LanguageSetting));
+    cboLanguage_->setGeometry(TwipsRect(2040, 1560, 2415, 315));
+    languageCaption->setBuddy(cboLanguage_);
+    connect(cboLanguage_, &QComboBox::activated, this,
+            [this](int index) { project_.LanguageSetting = static_cast<LanguageChoice>(index); });
+    auto* languageHint = new QLabel(tr("gilt ab dem nächsten Start"), client());
+    languageHint->setObjectName(QStringLiteral("lblLanguageHint"));
+    languageHint->setGeometry(TwipsRect(4560, 1620, 7095, 255));
+
     cmdSave_ = new QPushButton(tr("&Speichern"), client());
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     cmdSave_->setGeometry(TwipsRect(2040, 4080, 1455, 375));
@@ -55,7 +72,8 @@ ConfigWindow::ConfigWindow(Project& project, Session& session, Dialogs& dialogs,
     PaintBackground(lblHlz_, Qt::white);
 
     cancelButton()->setText(QStringLiteral("&X"));
-    setTabOrder(txtPathDruvex_, cmdSave_);
+    setTabOrder(txtPathDruvex_, cboLanguage_);
+    setTabOrder(cboLanguage_, cmdSave_);
 }
 
 ConfigWindow::~ConfigWindow() { DetachControls(); }
