@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/texts.h"
 #include "ui/common/announce.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
@@ -244,7 +245,9 @@ void HeatUpWindow::BuildControls() {
 void HeatUpWindow::BuildChart() {
     chart_ = new QChart;
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    // The axes read as German charts always have, with a decimal comma; in English with a point.
+    chart_->setLocale(LanguageInUse() == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                           : QLocale(QLocale::German, QLocale::Germany));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setBackgroundRoundness(0);
     storeSeries_ = new QLineSeries;
