@@ -230,6 +230,13 @@ private Q_SLOTS:
             shown << window;
         }
         for (QWidget* window : shown) Walk(*window);
+        for (const char* other : {"1_Info.hlp", "3_Handbuch.hlp"}) {
+            windows->Unload(WindowKind::Help);
+            session->HelpFile = JoinPath(dir->File("help"), other);
+            QWidget* help = windows->Show(WindowKind::Help);
+            QVERIFY(help);
+            Walk(*help);
+        }
 
         // The questions and file dialogs of the main menu, refused.
         project->Modified = kTrue;
