@@ -144,8 +144,47 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
         }
     }
 
+    // Where a label draws its text in its parent: as wide as the text, placed by its alignment.
+    static QRect DrawnText(const QLabel& label) {
+        const QRect room = label.contentsRect().translated(label.pos());
+        int width = 0;
+        for (const QString& line : Plain(label.text()).split(QLatin1Char('\n')))
+            width = std::max(width, QFontMetrics(label.font()).horizontalAdvance(line));
+        QRect drawn(room.left(), room.top(), width, room.height());
+        if (label.alignment() & Qt::AlignRight) drawn.moveRight(room.right());
+        else if (label.alignment() & Qt::AlignHCenter) drawn.moveLeft(room.left() + (room.width() - width) / 2);
+        return drawn;
+    }
+
+    // A label's text running into another label or a control beside it.
+    void CheckOverlaps(const QString& name, const QWidget& window) {
+        QList<const QWidget*> placed;
+        for (const QWidget* widget : window.findChildren<QWidget*>())
+            if (widget->isVisibleTo(&window) && !widget->isWindow() &&
+                (qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+                 qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget)))
+                placed << widget;
+        for (const QWidget* widget : placed) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            if (!label || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText) continue;
+            const QRect drawn = DrawnText(*label);
+            for (const QWidget* other : placed) {
+                if (other == widget || other->parentWidget() != widget->parentWidget()) continue;
+                const auto* otherLabel = qobject_cast<const QLabel*>(other);
+                if (otherLabel && otherLabel->text().isEmpty()) continue;
+                const QRect otherRect = otherLabel && !otherLabel->wordWrap() ? DrawnText(*otherLabel) : other->geometry();
+                // Frames and boxes drawn around a group hold their labels; only side by side counts.
+                if (otherRect.contains(drawn) || drawn.contains(otherRect)) continue;
+                // Text needs a little air to its neighbour to be read as two.
+                if (drawn.adjusted(-2, 0, 2, 0).intersects(otherRect))
+                    cutOff_ << QStringLiteral("%1/%2: \"%3\" runs into %4").arg(name, widget->objectName(), label->text(), other->objectName());
+            }
+        }
+    }
+
     void Walk(QWidget& window) {
         const QString name = window.objectName();
+        CheckOverlaps(name, window);
         See(name + QStringLiteral(" caption"), window.windowTitle());
         for (QWidget* widget : window.findChildren<QWidget*>()) {
             if (!widget->isVisibleTo(&window)) continue;
@@ -253,8 +292,8 @@ private Q_SLOTS:
         }
         windows->UnloadChildren();
 
-        QVERIFY2(germanShown_.isEmpty(), qPrintable(germanShown_.join(QLatin1Char('\n'))));
-        QVERIFY2(cutOff_.isEmpty(), qPrintable(cutOff_.join(QLatin1Char('\n'))));
+        const QStringList faults = cutOff_ + germanShown_;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
