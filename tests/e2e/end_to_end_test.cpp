@@ -66,12 +66,14 @@ protected:
 
     std::string project() const { return dir.File("Projekt.dr"); }
 
-    void Start() {
+    // Starts the program on the project; `language` is given to it as LANGUAGE when not empty.
+    void Start(const std::string& language = {}) {
         pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             const std::string program = dir.File("kalu32"), file = project();
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            if (!language.empty()) ::setenv("LANGUAGE", language.c_str(), 1);
             ::execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -420,6 +422,46 @@ TEST_F(EndToEnd, DatenblattFromTheMenuAndTheDesignWindow) {
     EXPECT_EQ(one.find("WT 2: "), std::string::npos);
     Keys("Escape");
     Quit();
+}
+
+// An English-speaking user: under LANGUAGE=en every window speaks English and a number is typed
+// with a decimal point; F1 in the heat-up window opens the English help at its section; the
+// closing question is English, and the file saved is the same format as ever.
+TEST_F(EndToEnd, AnEnglishUserEditsSavesAndReadsTheHelp) {
+    fs::copy(JoinPath(binDir, "en"), dir.File("en"), fs::copy_options::recursive);
+    Start("en");
+    ASSERT_FALSE(Focus("^KALU-32      Projekt$").empty());
+    Shot("english-main");
+    Keys("alt+o");
+    ASSERT_FALSE(Focus("^KALU-32      Overview      Projekt$").empty());
+    Keys("Home Down");
+    Shot("english-overview");
+    Keys("Return");
+    ASSERT_FALSE(Focus("^KALU-32      Design      Projekt$").empty());
+    Shot("english-design-hx2");
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab Tab");  // to T1,in, as in German
+    Type("60.5");
+    Keys("Tab");
+    Shot("english-t1-typed");
+    Keys("alt+h");
+    ASSERT_FALSE(Focus("Heat-up      Projekt$").empty());
+    Shot("english-heat-up");
+    Keys("F1");
+    ASSERT_FALSE(Focus("^KALU-32      Help").empty());
+    Shot("english-help-heat-up");
+    Keys("Escape");
+    Focus("Heat-up      Projekt$");
+    Keys("Escape");
+    Focus("^KALU-32      Design      Projekt$");
+    Keys("Escape");
+    Focus("^KALU-32      Projekt$");
+    Keys("ctrl+s");
+    Keys("Escape");
+    ASSERT_FALSE(Focus("Exit").empty());
+    Shot("english-exit-question");
+    Keys("Return");
+    EXPECT_EQ(WaitForEnd(std::chrono::seconds(20)), 0);
+    EXPECT_EQ(Saved().slots[2].T11, 60.5f);
 }
 
 // On a 1366 x 768 laptop with a panel at the top (on-desktop with KALU_DESKTOP_SCREEN and

@@ -1,4 +1,5 @@
 // The configuration window: the directory box, the F2 search and saving the configuration.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "model/install_layout.h"
 #include "model/startup_files.h"
+#include "model/texts.h"
 #include "test_support.h"
 #include "ui/common/qt_text.h"
 #include "ui/config/config_window.h"
@@ -128,6 +130,31 @@ private Q_SLOTS:
         Project reread;
         QVERIFY(!ReadConfiguration(reread, dir->path().string()));
         QCOMPARE(Q(reread.DataPath), QStringLiteral("/daten/"));
+        QVERIFY(dialogs->calls.empty());
+    }
+
+    // The language list shows the configuration's choice; a choice is saved on a fifth line and
+    // read back, and nothing changes the language before the next start.
+    void languageIsChosenAndSaved() {
+        project->LanguageSetting = LanguageChoice::German;
+        Open(dir->path().string());
+        auto* list = window->findChild<QComboBox*>(QStringLiteral("cboLanguage"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("automatisch"));
+        QCOMPARE(list->currentText(), QStringLiteral("Deutsch"));
+        QCOMPARE(Label("lblLanguage"), QStringLiteral("Sp&rache"));
+        Box()->setFocus();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+        QCOMPARE(list->currentText(), QStringLiteral("English"));
+        QCOMPARE(project->LanguageSetting, LanguageChoice::English);
+        QCOMPARE(LanguageInUse(), Language::German);
+        window->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+        QVERIFY(test::ReadBytes(dir->File(kConfigurationFile)).ends_with("0,0\r\n\"en\"\r\n"));
+        Project reread;
+        QVERIFY(!ReadConfiguration(reread, dir->path().string()));
+        QCOMPARE(reread.LanguageSetting, LanguageChoice::English);
         QVERIFY(dialogs->calls.empty());
     }
 

@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/program_windows.h"
@@ -85,6 +86,8 @@ QSet<QString> GermanOnlyWords() {
     for (const QString& text : catalogue.german)
         for (const QString& word : WordsOf(text))
             if (word.size() >= 3 && !english.contains(word.toLower())) german.insert(word.toLower());
+    // Names and abbreviations both languages write alike.
+    for (const char* same : {"vol", "pruß"}) german.remove(QString::fromUtf8(same));
     return german;
 }
 
@@ -103,12 +106,33 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
     QStringList germanShown_;
     QStringList cutOff_;
 
+    // What the user typed into the project (its designations and remarks) and file names are the
+    // user's own words, in whatever language; they are left out of a text before it is checked.
+    QStringList usersWords_;
+
+    void NoteUsersWords() {
+        usersWords_ = {Q(Dir()), QStringLiteral("2_Wärmeübertrager.hlp"), Q(project->ProjectName)};
+        for (const auto& slot : project->slots)
+            if (!slot.Tsbez.empty()) usersWords_ << Q(slot.Tsbez).trimmed();
+        for (const auto& line : project->ProjectInfo)
+            if (!line.empty()) usersWords_ << Q(line).trimmed();
+        // The longest first, so a designation is taken out before a shorter one inside it.
+        std::sort(usersWords_.begin(), usersWords_.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    }
+
     // One visible text of `where`: German words are noted in English.
-    void See(const QString& where, const QString& text) {
+    void See(const QString& where, QString text) {
         if (language_ != Language::English || text.isEmpty()) return;
-        for (const QString& word : WordsOf(text))
-            if (germanOnly_.contains(word.toLower()) || word.contains(QRegularExpression(QStringLiteral("[ÄÖÜäöüß]"))))
-                germanShown_ << QStringLiteral("%1: \"%2\" in \"%3\"").arg(where, word, text.left(120));
+        for (const QString& words : usersWords_)
+            if (!words.isEmpty()) text.replace(words, QStringLiteral(" "));
+        for (auto it = kWord.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            const QString word = match.captured();
+            if (germanOnly_.contains(word.toLower()) ||
+                (word.contains(QRegularExpression(QStringLiteral("[ÄÖÜäöüß]"))) && word != QStringLiteral("Pruß")))
+                germanShown_ << QStringLiteral("%1: \"%2\" in \"%3\"")
+                                    .arg(where, word, text.mid(std::max<qsizetype>(0, match.capturedStart() - 40), 100).simplified());
+        }
     }
 
     // A label or button whose text is wider than the room it has.
@@ -120,8 +144,47 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
         }
     }
 
+    // Where a label draws its text in its parent: as wide as the text, placed by its alignment.
+    static QRect DrawnText(const QLabel& label) {
+        const QRect room = label.contentsRect().translated(label.pos());
+        int width = 0;
+        for (const QString& line : Plain(label.text()).split(QLatin1Char('\n')))
+            width = std::max(width, QFontMetrics(label.font()).horizontalAdvance(line));
+        QRect drawn(room.left(), room.top(), width, room.height());
+        if (label.alignment() & Qt::AlignRight) drawn.moveRight(room.right());
+        else if (label.alignment() & Qt::AlignHCenter) drawn.moveLeft(room.left() + (room.width() - width) / 2);
+        return drawn;
+    }
+
+    // A label's text running into another label or a control beside it.
+    void CheckOverlaps(const QString& name, const QWidget& window) {
+        QList<const QWidget*> placed;
+        for (const QWidget* widget : window.findChildren<QWidget*>())
+            if (widget->isVisibleTo(&window) && !widget->isWindow() &&
+                (qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+                 qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget)))
+                placed << widget;
+        for (const QWidget* widget : placed) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            if (!label || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText) continue;
+            const QRect drawn = DrawnText(*label);
+            for (const QWidget* other : placed) {
+                if (other == widget || other->parentWidget() != widget->parentWidget()) continue;
+                const auto* otherLabel = qobject_cast<const QLabel*>(other);
+                if (otherLabel && otherLabel->text().isEmpty()) continue;
+                const QRect otherRect = otherLabel && !otherLabel->wordWrap() ? DrawnText(*otherLabel) : other->geometry();
+                // Frames and boxes drawn around a group hold their labels; only side by side counts.
+                if (otherRect.contains(drawn) || drawn.contains(otherRect)) continue;
+                // Text needs a little air to its neighbour to be read as two.
+                if (drawn.adjusted(-2, 0, 2, 0).intersects(otherRect))
+                    cutOff_ << QStringLiteral("%1/%2: \"%3\" runs into %4").arg(name, widget->objectName(), label->text(), other->objectName());
+            }
+        }
+    }
+
     void Walk(QWidget& window) {
         const QString name = window.objectName();
+        CheckOverlaps(name, window);
         See(name + QStringLiteral(" caption"), window.windowTitle());
         for (QWidget* widget : window.findChildren<QWidget*>()) {
             if (!widget->isVisibleTo(&window)) continue;
@@ -150,7 +213,10 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
             } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
                 for (int i = 0; i < list->count(); ++i) See(where, list->item(i)->text());
             } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-                See(where, plain->toPlainText());
+                // A cited publication keeps its title in its own language ("Source: ..." up to
+                // the paragraph's end).
+                See(where, plain->toPlainText().remove(QRegularExpression(QStringLiteral("Sources?:.*?(\\n\\s*\\n|$)"),
+                                                                          QRegularExpression::DotMatchesEverythingOption)));
             } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
                 See(where, rich->toPlainText());
             }
@@ -191,6 +257,7 @@ private Q_SLOTS:
         QVERIFY(main.Start({Q(dir->File("Beispiel.dr"))}));
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        NoteUsersWords();
         QList<QWidget*> shown{&main};
         session->SelectedWt = session->HeatUpWt = 1;
         session->HelpFile = JoinPath(dir->File("help"), "2_Wärmeübertrager.hlp");
@@ -202,6 +269,13 @@ private Q_SLOTS:
             shown << window;
         }
         for (QWidget* window : shown) Walk(*window);
+        for (const char* other : {"1_Info.hlp", "3_Handbuch.hlp"}) {
+            windows->Unload(WindowKind::Help);
+            session->HelpFile = JoinPath(dir->File("help"), other);
+            QWidget* help = windows->Show(WindowKind::Help);
+            QVERIFY(help);
+            Walk(*help);
+        }
 
         // The questions and file dialogs of the main menu, refused.
         project->Modified = kTrue;
@@ -218,8 +292,8 @@ private Q_SLOTS:
         }
         windows->UnloadChildren();
 
-        QVERIFY2(germanShown_.isEmpty(), qPrintable(germanShown_.join(QLatin1Char('\n'))));
-        QVERIFY2(cutOff_.isEmpty(), qPrintable(cutOff_.join(QLatin1Char('\n'))));
+        const QStringList faults = cutOff_ + germanShown_;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

@@ -143,7 +143,7 @@ TEST(TextsInUse, Overview) {
          "Markieren Sie den zu löschenden WT ! | WT löschen", "Select the HX to delete! | Delete HX"},
         {"heading", [] { return OverviewHeading(); },
          "     Wärmeübertrager                   Ae,tot   Rohr.....     T1...  T2...   qm,1     Ø     dp      V ",
-         "     Heat exchanger                    Ae,tot   Tubes....     T1...  T2...   qm,1     Ø     dp      V "},
+         "     Heat exchanger                    Ae,tot   Tubes....     T1...  T2...   qm,1   Phi     dp      V "},
     });
 }
 

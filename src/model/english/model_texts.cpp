@@ -62,7 +62,7 @@ constexpr TextPair kTexts[] = {
     {"Eingabe zu genau für %1, speicherbar ist %2", "Input too precise for %1, the field holds %2"},
 
     // The maker's notice.
-    {"Hersteller", "Manufacturer"},
+    {"Hersteller", "Maker"},
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr TextPair kTexts[] = {
 
     // The overview: its heading keeps the columns of the lines below it.
     {"     Wärmeübertrager                   Ae,tot   Rohr.....     T1...  T2...   qm,1     Ø     dp      V ",
-     "     Heat exchanger                    Ae,tot   Tubes....     T1...  T2...   qm,1     Ø     dp      V "},
+     "     Heat exchanger                    Ae,tot   Tubes....     T1...  T2...   qm,1   Phi     dp      V "},
     {"WT kopieren", "Copy HX"},
     {"Markieren Sie den zu kopierenden WT !", "Select the HX to copy!"},
     {"WT %1 kopieren auf WT-Nr.:", "Copy HX %1 to HX no.:"},

@@ -1,6 +1,10 @@
 #include "ui/common/help_request.h"
 
+#include <QCoreApplication>
+
+#include "model/help_folder.h"
 #include "model/join_path.h"
+#include "model/texts.h"
 #include "ui/common/qt_text.h"
 #include "window_logic/caption.h"
 
@@ -8,7 +12,7 @@ namespace kalu::ui {
 
 void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& programDirectory,
                   const std::string& fileName, const std::string& section) {
-    const std::string path = JoinPath(programDirectory, fileName);
+    const std::string path = JoinPath(HelpFolder(programDirectory, LanguageInUse()), fileName);
     if (session.HelpFile != path || !section.empty()) windows.Unload(WindowKind::Help);
     session.HelpSection = section;
     session.HelpFile = path;
@@ -18,7 +22,8 @@ void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& 
 void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
                   const std::string& programDirectory) {
     const auto chosen =
-        dialogs.ChooseFileToOpen({logic::Caption(project, "Handbuch"), JoinPath(programDirectory, kManualPattern), kManualFilter});
+        dialogs.ChooseFileToOpen({logic::Caption(project, U(QCoreApplication::translate("kalu::ui::MainWindow", "Handbuch"))),
+                                  JoinPath(HelpFolder(programDirectory, LanguageInUse()), kManualPattern), U(QCoreApplication::translate("kalu::ui::MainWindow", kManualFilter))});
     if (!chosen) return;
     const std::string& path = *chosen;
     const QString ending = Q(path).right(3).toUpper();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 #include "model/project.h"
@@ -13,20 +14,21 @@ namespace kalu::ui {
 inline constexpr const char* kMainHelpFile = "1_Info.hlp";
 inline constexpr const char* kHeatExchangerHelpFile = "2_Wärmeübertrager.hlp";
 
-// Shows the help viewer with fileName from the program directory. A viewer that shows another
+// Shows the help viewer with fileName from the help folder of the language in use (HelpFolder). A viewer that shows another
 // file is unloaded first, so that it loads the new one.
 // With a section, the viewer loads anew and shows the text from the first line that starts with
 // it.
 void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& programDirectory,
                   const std::string& fileName, const std::string& section = {});
 
-// The manual menu: lets the user pick a help or manual file of the program directory. A help
+// The manual menu: lets the user pick a help or manual file of the help folder. A help
 // file (".hlp") is shown in the viewer, a picture (".bmp") in the picture window; any other name
 // is shown when the viewer is closed and otherwise only brings it to the front.
 void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
                   const std::string& programDirectory);
 
-inline constexpr const char* kManualFilter = "Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p";
+// Translated in the context of the main window, whose menu asks for the file.
+inline constexpr const char* kManualFilter = QT_TRANSLATE_NOOP("kalu::ui::MainWindow", "Hilfe-Dateien  *.hlp,  *.bmp|?_*.??p");
 inline constexpr const char* kManualPattern = "?_*.??p";
 
 }  // namespace kalu::ui

@@ -8,14 +8,15 @@
 #include "ui/common/window_registry.h"
 #include "window_logic/session.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace kalu::ui {
 
-// frmBenutz: edits the default directory for project files (DataPath) and saves the
-// configuration file.
+// frmBenutz: edits the default directory for project files (DataPath) and the language, and saves
+// the configuration file. The language takes effect at the next start.
 class ConfigWindow : public KaluWindow {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ private:
     std::string programDirectory_;
 
     QLineEdit* txtPathDruvex_;
+    QComboBox* cboLanguage_;
     QPushButton* cmdSave_;
     QLabel* lblMeld_;
     QLabel* lblHlz_;

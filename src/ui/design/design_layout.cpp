@@ -1,4 +1,5 @@
 // The controls of the design window at their designed places, in tab order.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "ui/design/design_schematic.h"
 #include "ui/design/design_window.h"
 #include "ui/design/focus_signals.h"
+#include "window_logic/shown_table_name.h"
 
 namespace kalu::ui {
 
@@ -85,7 +87,7 @@ QLabel* Result(QWidget* parent, const char* name, int left, int top, int width, 
 // A result box as a screen reader names it: its caption; the description says it is calculated.
 void DescribeResult(QLabel* label, const QString& caption) {
     label->setAccessibleName(caption);
-    label->setAccessibleDescription(QStringLiteral("Ergebnis der Berechnung"));
+    label->setAccessibleDescription(QCoreApplication::translate("kalu::ui::DesignWindow", "Ergebnis der Berechnung"));
 }
 
 QLabel* Details(QWidget* parent, const char* name, int left, int top, int width, int height) {
@@ -110,15 +112,15 @@ struct ResultPlace {
 
 // clang-format off
 const ResultPlace kResultPlaces[] = {
-    {"lblDtm", "dTm [K]",     5040, {6000, 6480, 855},   285, false, &logic::DesignView::dtm},
-    {"lblQv1", "qv,1 [m3/h]", 2760, {3720, 7440, 855},   255, false, &logic::DesignView::qv1},
-    {"lblQv2", "qv,2 [m3/h]", 7320, {8280, 7440, 855},   255, false, &logic::DesignView::qv2},
-    {"lblH1",  "h1 [W/m2K]",  2760, {3720, 7800, 855},   255, false, &logic::DesignView::h1},
-    {"lblUe",  "Ue [W/m2K]",  5040, {6000, 7800, 855},   255, false, &logic::DesignView::ue},
-    {"lblH2",  "h2 [W/m2K]",  7320, {8280, 7800, 855},   255, false, &logic::DesignView::h2},
-    {"lblPhi", "Ø [kW]",      9600, {10440, 7800, 975},  285, true,  &logic::DesignView::phi},
-    {"lblVv",  "v [m/s]",     2760, {3720, 8520, 855},   255, false, &logic::DesignView::vv},
-    {"lblDp",  "dp [kPa]",    9600, {10440, 8520, 975},  285, true,  &logic::DesignView::dp},
+    {"lblDtm", QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "dTm [K]"),     5040, {6000, 6480, 855},   285, false, &logic::DesignView::dtm},
+    {"lblQv1", QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "qv,1 [m3/h]"), 2760, {3720, 7440, 855},   255, false, &logic::DesignView::qv1},
+    {"lblQv2", QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "qv,2 [m3/h]"), 7320, {8280, 7440, 855},   255, false, &logic::DesignView::qv2},
+    {"lblH1",  QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "h1 [W/m2K]"),  2760, {3720, 7800, 855},   255, false, &logic::DesignView::h1},
+    {"lblUe",  QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "Ue [W/m2K]"),  5040, {6000, 7800, 855},   255, false, &logic::DesignView::ue},
+    {"lblH2",  QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "h2 [W/m2K]"),  7320, {8280, 7800, 855},   255, false, &logic::DesignView::h2},
+    {"lblPhi", QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "Ø [kW]"),      9600, {10440, 7800, 975},  285, true,  &logic::DesignView::phi},
+    {"lblVv",  QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "v [m/s]"),     2760, {3720, 8520, 855},   255, false, &logic::DesignView::vv},
+    {"lblDp",  QT_TRANSLATE_NOOP("kalu::ui::DesignWindow", "dp [kPa]"),    9600, {10440, 8520, 975},  285, true,  &logic::DesignView::dp},
 };
 // clang-format on
 
@@ -133,14 +135,14 @@ void DesignWindow::BuildDecoration() {
     lblHeader_->setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lblDatum_ = PlacedLabel(client(), "lblDatum", TwipsRect(10680, 240, 1095, 255));
 
-    Caption(client(), QStringLiteral("Rohrwärmeübertrager"), 1920, 720, DesignedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Caption(client(), QStringLiteral("Glattrohr"), 480, 2160, HeadingFont());
-    Caption(client(), QStringLiteral("Druckverlust"), 480, 8400, HeadingFont());
-    Caption(client(), QStringLiteral("Speicher"), 480, 9120, HeadingFont());
+    Caption(client(), tr("Rohrwärmeübertrager"), 1920, 720, DesignedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Caption(client(), tr("Glattrohr"), 480, 2160, HeadingFont());
+    Caption(client(), tr("Druckverlust"), 480, 8400, HeadingFont());
+    Caption(client(), tr("Speicher"), 480, 9120, HeadingFont());
     for (const DesignInputRow& row : logic::kDesignInputs)
         if (row.caption)
             captions_[static_cast<std::size_t>(row.input)] =
-                Caption(client(), Q(row.caption), row.captionAt.left, row.captionAt.top, FontOf(row.captionLook));
+                Caption(client(), CoreText(row.caption), row.captionAt.left, row.captionAt.top, FontOf(row.captionLook));
 
     // The error and hint lines take two rows each, so several messages stay readable; the line
     // below them is the window's own hint line.
@@ -149,9 +151,9 @@ void DesignWindow::BuildDecoration() {
 
     errorLine_ = PlacedLabel(client(), "lblMeld", TwipsRect(480, 10080, 5295, 480));
     hintLine_ = PlacedLabel(client(), "lblMelo", TwipsRect(5760, 10080, 5655, 480));
-    errorLine_->setAccessibleDescription(QStringLiteral("Fehlermeldung"));
-    hintLine_->setAccessibleDescription(QStringLiteral("Hinweis"));
-    helpLine_->setAccessibleDescription(QStringLiteral("Hilfezeile"));
+    errorLine_->setAccessibleDescription(tr("Fehlermeldung"));
+    hintLine_->setAccessibleDescription(tr("Hinweis"));
+    helpLine_->setAccessibleDescription(tr("Hilfezeile"));
     for (QLabel* line : {errorLine_, hintLine_}) {
         PaintBackground(line, DesignBackground());
         line->setFont(WindowFont());
@@ -171,17 +173,17 @@ void DesignWindow::BuildControls() {
         if (QLabel* caption = captions_[static_cast<std::size_t>(row.input)]) caption->setBuddy(inputs_[static_cast<std::size_t>(row.input)]);
     }
 
-    cmdDetails_ = Button(client(), "cmdDetails", QStringLiteral("Details"), 480, 9720, 1815);
-    cmdPrint_ = Button(client(), "cmdPrint", QStringLiteral("&Drucken..."), 9600, 9720, 1815);
-    cmdHeatUp_ = Button(client(), "cmdHeatUp", QStringLiteral("Au&fheizen..."), 7560, 9720, 1815);
-    cmdReport_ = Button(client(), "cmdDatenblatt", QStringLiteral("Da&tenblatt..."), 5280, 9720, 1815);
+    cmdDetails_ = Button(client(), "cmdDetails", tr("Details"), 480, 9720, 1815);
+    cmdPrint_ = Button(client(), "cmdPrint", tr("&Drucken..."), 9600, 9720, 1815);
+    cmdHeatUp_ = Button(client(), "cmdHeatUp", tr("Au&fheizen..."), 7560, 9720, 1815);
+    cmdReport_ = Button(client(), "cmdDatenblatt", tr("Da&tenblatt..."), 5280, 9720, 1815);
     cmdPrev_ = Button(client(), "cmdPrev", QStringLiteral("<"), 480, 1080, 255);
     cmdVerz_ = Button(client(), "cmdVerz", QStringLiteral("^"), 720, 1080, 255);
     cmdNext_ = Button(client(), "cmdNext", QStringLiteral(">"), 960, 1080, 255);
     for (QPushButton* graphical : {cmdPrev_, cmdNext_}) graphical->setAutoFillBackground(true);
-    cmdPrev_->setToolTip(QStringLiteral("Vorheriger Wärmeübertrager"));
-    cmdVerz_->setToolTip(QStringLiteral("Übersicht aller Wärmeübertrager"));
-    cmdNext_->setToolTip(QStringLiteral("Nächster Wärmeübertrager"));
+    cmdPrev_->setToolTip(tr("Vorheriger Wärmeübertrager"));
+    cmdVerz_->setToolTip(tr("Übersicht aller Wärmeübertrager"));
+    cmdNext_->setToolTip(tr("Nächster Wärmeübertrager"));
     // The three signs say nothing to a screen reader: their tips name them.
     for (QPushButton* sign : {cmdPrev_, cmdVerz_, cmdNext_}) sign->setAccessibleName(sign->toolTip());
 
@@ -199,15 +201,15 @@ void DesignWindow::BuildControls() {
 
 void DesignWindow::BuildResultLabels() {
     for (const ResultPlace& place : kResultPlaces) {
-        Caption(client(), QString::fromUtf8(place.caption), place.captionLeft, place.at.top);
+        Caption(client(), tr(place.caption), place.captionLeft, place.at.top);
         QLabel* label = Result(client(), place.objectName, place.at.left, place.at.top, place.at.width, place.height, place.bold);
-        DescribeResult(label, QString::fromUtf8(place.caption));
+        DescribeResult(label, tr(place.caption));
         results_.push_back({label, place.text});
     }
     // The velocity shows a point until the first redraw.
     for (const auto& [label, text] : results_)
         if (text == &logic::DesignView::vv) label->setText(QStringLiteral("."));
-    heatingRateCaption_ = Caption(client(), QStringLiteral("dT' [K/min]"), 9600, 9240);
+    heatingRateCaption_ = Caption(client(), tr("dT' [K/min]"), 9600, 9240);
     heatingRateCaption_->setObjectName(QStringLiteral("lbDt"));
     heatingRate_ = Result(client(), "lblDt", 10560, 9240, 855, 285);
     DescribeResult(heatingRate_, heatingRateCaption_->text());
@@ -215,22 +217,23 @@ void DesignWindow::BuildResultLabels() {
     lblCtr1_ = Details(client(), "lblCtr1", 480, 4560, 2055, 3375);
     lblCtr2_ = Details(client(), "lblCtr2", 9600, 4560, 2055, 3015);
     lblVrtot_ = Details(client(), "lblVrtot", 9600, 2640, 2055, 885);
-    DescribeResult(lblCtr1_, QStringLiteral("Details Fluid 1"));
-    DescribeResult(lblCtr2_, QStringLiteral("Details Fluid 2"));
-    DescribeResult(lblVrtot_, QStringLiteral("Details Rohr"));
+    DescribeResult(lblCtr1_, tr("Details Fluid 1"));
+    DescribeResult(lblCtr2_, tr("Details Fluid 2"));
+    DescribeResult(lblVrtot_, tr("Details Rohr"));
     lblPdyn_ = PlacedLabel(client(), "lblPdyn", TwipsRect(5040, 8520, 4335, 255));
     lblPdyn_->setFont(WindowFont());
 }
 
 void DesignWindow::FillLists() {
     using In = logic::DesignInput;
-    for (const char* type : logic::kCalcTypes) ListOf(In::Calc)->addItem(QString::fromUtf8(type));
+    for (const char* type : logic::kCalcTypes) ListOf(In::Calc)->addItem(CoreText(type));
     for (const MaterialEntry& row : project_.materials)
-        if (!row.MaterialName.empty()) ListOf(In::Material)->addItem(Q(row.MaterialName));
+        if (!row.MaterialName.empty()) ListOf(In::Material)->addItem(Q(logic::ShownTableName(row.MaterialName)));
     for (const FluidEntry& row : project_.fluids) {
         if (row.FluidName.empty()) continue;
-        ListOf(In::Fluid1)->addItem(Q(row.FluidName));
-        ListOf(In::Fluid2)->addItem(Q(row.FluidName));
+        const QString shown = Q(logic::ShownTableName(row.FluidName));
+        ListOf(In::Fluid1)->addItem(shown);
+        ListOf(In::Fluid2)->addItem(shown);
     }
 }
 

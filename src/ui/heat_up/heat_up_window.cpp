@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/texts.h"
 #include "ui/common/announce.h"
 #include "ui/common/bgr_color.h"
 #include "ui/common/designed_font.h"
@@ -34,7 +35,8 @@ namespace kalu::ui {
 
 namespace {
 
-inline constexpr const char* kHeatUpHelpSection = "AUFHEIZUNG";
+// The heading of the heat-up section in the help file of the language shown.
+inline constexpr const char* kHeatUpHelpSection = QT_TRANSLATE_NOOP("kalu::ui::HeatUpWindow", "AUFHEIZUNG");
 inline constexpr int kFollowMilliseconds = 300;
 
 QColor StoreColor() { return BgrColor(logic::HeatUpChart{}.storeColor); }
@@ -121,26 +123,26 @@ void HeatUpWindow::BuildControls() {
     lblMean_ = Label(QString(), client(), "lblMean");
     for (QLabel* result : {lblTime_, lblEnergy_, lblMean_}) {
         result->setFont(TextFont(true));
-        result->setAccessibleDescription(QStringLiteral("Ergebnis der Berechnung"));
+        result->setAccessibleDescription(tr("Ergebnis der Berechnung"));
     }
-    QLabel* fromLabel = Label(QStringLiteral("&Start [°C]"), client());
+    QLabel* fromLabel = Label(tr("&Start [°C]"), client());
     fromLabel->setBuddy(txtFrom_);
-    QLabel* toLabel = Label(QStringLiteral("&Ende [°C]"), client());
+    QLabel* toLabel = Label(tr("&Ende [°C]"), client());
     toLabel->setBuddy(txtTo_);
     inputs->addWidget(fromLabel);
     inputs->addWidget(txtFrom_);
     inputs->addWidget(toLabel);
     inputs->addWidget(txtTo_);
     inputs->addSpacing(24);
-    lbTime_ = Label(QStringLiteral("Aufheizzeit:"), client(), "lbTime");
+    lbTime_ = Label(tr("Aufheizzeit:"), client(), "lbTime");
     inputs->addWidget(lbTime_);
     inputs->addWidget(lblTime_);
     inputs->addSpacing(12);
-    lbEnergy_ = Label(QStringLiteral("Energie:"), client(), "lbEnergy");
+    lbEnergy_ = Label(tr("Energie:"), client(), "lbEnergy");
     inputs->addWidget(lbEnergy_);
     inputs->addWidget(lblEnergy_);
     inputs->addSpacing(12);
-    lbMean_ = Label(QStringLiteral("mittlere Leistung:"), client(), "lbMean");
+    lbMean_ = Label(tr("mittlere Leistung:"), client(), "lbMean");
     inputs->addWidget(lbMean_);
     inputs->addWidget(lblMean_);
     inputs->addStretch();
@@ -148,13 +150,13 @@ void HeatUpWindow::BuildControls() {
 
     lblMessage_ = Label(QString(), client(), "lblMessage");
     lblMessage_->setWordWrap(true);
-    lblMessage_->setAccessibleDescription(QStringLiteral("Meldung"));
+    lblMessage_->setAccessibleDescription(tr("Meldung"));
     outer->addWidget(lblMessage_);
 
     BuildChart();
     outer->addWidget(chartView_, 1);
 
-    auto* seekBox = new QGroupBox(QStringLiteral("Zielwertsuche"), client());
+    auto* seekBox = new QGroupBox(tr("Zielwertsuche"), client());
     seekBox->setFont(TextFont());
     auto* seek = new QGridLayout(seekBox);
     cboResult_ = new QComboBox(seekBox);
@@ -164,19 +166,19 @@ void HeatUpWindow::BuildControls() {
     cboInput_ = new QComboBox(seekBox);
     cboInput_->setObjectName(QStringLiteral("cboInput"));
     for (const std::string& label : logic::SeekInputLabels()) cboInput_->addItem(Q(label));
-    cmdSeek_ = Button(QStringLiteral("&Berechnen"), seekBox, "cmdSeek");
-    cmdTake_ = Button(QStringLiteral("&Übernehmen"), seekBox, "cmdTake");
+    cmdSeek_ = Button(tr("&Berechnen"), seekBox, "cmdSeek");
+    cmdTake_ = Button(tr("&Übernehmen"), seekBox, "cmdTake");
     lblSeek_ = Label(QString(), seekBox, "lblSeek");
     lblSeek_->setWordWrap(true);
-    QLabel* resultLabel = Label(QStringLiteral("Ergebnis"), seekBox);
+    QLabel* resultLabel = Label(tr("Ergebnis"), seekBox);
     resultLabel->setBuddy(cboResult_);
     seek->addWidget(resultLabel, 0, 0);
     seek->addWidget(cboResult_, 0, 1);
-    QLabel* targetLabel = Label(QStringLiteral("&Zielwert"), seekBox);
+    QLabel* targetLabel = Label(tr("&Zielwert"), seekBox);
     targetLabel->setBuddy(txtTarget_);
     seek->addWidget(targetLabel, 0, 2);
     seek->addWidget(txtTarget_, 0, 3);
-    QLabel* inputLabel = Label(QStringLiteral("ändern"), seekBox);
+    QLabel* inputLabel = Label(tr("ändern"), seekBox);
     inputLabel->setBuddy(cboInput_);
     seek->addWidget(inputLabel, 0, 4);
     seek->addWidget(cboInput_, 0, 5);
@@ -187,7 +189,7 @@ void HeatUpWindow::BuildControls() {
     outer->addWidget(seekBox);
 
     auto* continuous = new QHBoxLayout;
-    cmdContinuous_ = Button(QStringLiteral("&Dauerleistung 80/10/45 °C"), client(), "cmdContinuous");
+    cmdContinuous_ = Button(tr("&Dauerleistung 80/10/45 °C"), client(), "cmdContinuous");
     cmdContinuous_->setMinimumWidth(cmdContinuous_->sizeHint().width() + 16);
     lblContinuous_ = Label(QString(), client(), "lblContinuous");
     lblContinuous_->setWordWrap(true);  // a refusal names the row to choose
@@ -196,10 +198,10 @@ void HeatUpWindow::BuildControls() {
     outer->addLayout(continuous);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Label(QStringLiteral("F1 = Hilfe"), client(), "lblHlz"));
+    bottom->addWidget(Label(tr("F1 = Hilfe"), client(), "lblHlz"));
     bottom->addStretch();
-    cmdCsv_ = Button(QStringLiteral("&CSV speichern..."), client(), "cmdCsv");
-    cmdPrint_ = Button(QStringLiteral("Dr&ucken..."), client(), "cmdPrint");
+    cmdCsv_ = Button(tr("&CSV speichern..."), client(), "cmdCsv");
+    cmdPrint_ = Button(tr("Dr&ucken..."), client(), "cmdPrint");
     bottom->addWidget(cmdCsv_);
     bottom->addWidget(cmdPrint_);
     outer->addLayout(bottom);
@@ -243,7 +245,9 @@ void HeatUpWindow::BuildControls() {
 void HeatUpWindow::BuildChart() {
     chart_ = new QChart;
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    // The axes read as German charts always have, with a decimal comma; in English with a point.
+    chart_->setLocale(LanguageInUse() == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                           : QLocale(QLocale::German, QLocale::Germany));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setBackgroundRoundness(0);
     storeSeries_ = new QLineSeries;
@@ -279,13 +283,13 @@ void HeatUpWindow::BuildChart() {
     chartView_->setRenderHint(QPainter::Antialiasing);
     // The chart shrinks with the window, down to what a small screen leaves it.
     chartView_->setMinimumSize(400, 180);
-    chartView_->setAccessibleName(QStringLiteral("Aufheizkurve"));
-    chartView_->setAccessibleDescription(QStringLiteral("Speichertemperatur und Leistung der Heizfläche über der Zeit"));
+    chartView_->setAccessibleName(tr("Aufheizkurve"));
+    chartView_->setAccessibleDescription(tr("Speichertemperatur und Leistung der Heizfläche über der Zeit"));
 }
 
 bool HeatUpWindow::PreviewKey(QKeyEvent* event) {
     if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
-    ShowHelpFile(session_, windows_, programDirectory_, kHeatExchangerHelpFile, kHeatUpHelpSection);
+    ShowHelpFile(session_, windows_, programDirectory_, kHeatExchangerHelpFile, U(tr(kHeatUpHelpSection)));
     return true;
 }
 
@@ -363,11 +367,11 @@ void HeatUpWindow::PaintReport(QPainter& painter, const QRectF& page) {
         painter.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter, Q(text));
         y += line;
     };
-    write(logic::Caption(project_, "Aufheizung", project_.ProjectName));
+    write(logic::Caption(project_, U(tr("Aufheizung")), project_.ProjectName));
     painter.setFont(TextFont());
     write(view.slotText);
     write(view.designPoint);
-    write("Start " + view.fromText + " °C,  Ende " + view.toText + " °C");
+    write(U(tr("Start %1 °C,  Ende %2 °C").arg(Q(view.fromText), Q(view.toText))));
     if (view.message.empty())
         write(view.summary);
     else

@@ -15,6 +15,7 @@
 #include "model/help_print.h"
 #include "model/number_format.h"
 #include "model/product_name.h"
+#include "model/texts.h"
 #include "ui/common/designed_font.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_registry.h"
@@ -45,12 +46,12 @@ const char* const kDesignedTextFont = "Lucida Console";
 
 HelpWindow::HelpWindow(Project& project, Session& session, Dialogs& dialogs) : project_(project), session_(session), dialogs_(dialogs) {
     setObjectName(QLatin1String(logic::RowOf(WindowKind::Help).objectName));
-    setWindowTitle(Q(logic::Caption(project_, "Hilfe", session_.HelpFile)));
+    setWindowTitle(Q(logic::Caption(project_, U(tr("Hilfe")), session_.HelpFile)));
     resize(TwipsSize(kDesignedWidth, kDesignedHeight));
     PaintBackground(client(), Qt::white);
 
     txtHlp_ = new QPlainTextEdit(client());
-    txtHlp_->setAccessibleName(QStringLiteral("Hilfetext"));
+    txtHlp_->setAccessibleName(tr("Hilfetext"));
     txtHlp_->setObjectName(QStringLiteral("txtHlp"));
     txtHlp_->setGeometry(TwipsRect(120, 0, 10200, 8175));
     txtHlp_->setReadOnly(true);
@@ -61,12 +62,12 @@ HelpWindow::HelpWindow(Project& project, Session& session, Dialogs& dialogs) : p
 
     cmdZoom_ = new QPushButton(QStringLiteral("+"), client());
     cmdZoom_->setObjectName(QStringLiteral("cmdZoom"));
-    cmdZoom_->setAccessibleName(QStringLiteral("Schrift vergrößern"));
+    cmdZoom_->setAccessibleName(tr("Schrift vergrößern"));
     cmdZoom_->setGeometry(TwipsRect(4200, kButtonTop, 735, 315));
     cmdZoom_->setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(cmdZoom_, &QPushButton::clicked, this, &HelpWindow::Zoom);
 
-    cmdPrint_ = new QPushButton(QStringLiteral("&Drucken"), client());
+    cmdPrint_ = new QPushButton(tr("&Drucken"), client());
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->setGeometry(TwipsRect(4920, kButtonTop, 1215, 315));
     cmdPrint_->setFont(DesignedFont(QStringLiteral("Calibri"), 9.75));
@@ -88,7 +89,7 @@ bool HelpWindow::Load() {
     try {
         help_ = LoadHelpText(session_.HelpFile);
     } catch (const FileError& error) {
-        dialogs_.Tell(error.Message(kStartupOpenFailure), kProductName);
+        dialogs_.Tell(error.Message(std::string(Tr(kStartupOpenFailure))), kProductName);
         return false;
     }
     txtHlp_->setPlainText(Q(help_.display));

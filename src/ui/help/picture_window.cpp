@@ -1,5 +1,6 @@
 #include "ui/help/picture_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "model/file_error.h"
 #include "model/item_reader.h"
 #include "model/product_name.h"
+#include "model/texts.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_registry.h"
 #include "ui/common/twips.h"
@@ -28,7 +30,7 @@ constexpr int kEmptyHeight = 4500;
 QImage ReadPicture(const std::string& path) {
     const std::string bytes = ReadFileBytes(path, ItemReader::kMaxFileSize);
     QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-    if (image.isNull()) throw FileError(path, kNotAPicture);
+    if (image.isNull()) throw FileError(path, U(QCoreApplication::translate("kalu::ui::PictureWindow", kNotAPicture)));
     return image;
 }
 
@@ -36,7 +38,7 @@ QImage ReadPicture(const std::string& path) {
 
 PictureWindow::PictureWindow(const Project& project, const Session& session, Dialogs& dialogs) {
     setObjectName(QLatin1String(logic::RowOf(WindowKind::Picture).objectName));
-    setWindowTitle(Q(logic::Caption(project, "Bild", session.HelpFile)));
+    setWindowTitle(Q(logic::Caption(project, U(tr("Bild")), session.HelpFile)));
 
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("picBild"));
@@ -57,7 +59,7 @@ PictureWindow::PictureWindow(const Project& project, const Session& session, Dia
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             size = size.boundedTo(screen->availableSize() * 9 / 10);
     } catch (const FileError& error) {
-        dialogs.Tell(error.Message(kStartupOpenFailure), kProductName);
+        dialogs.Tell(error.Message(std::string(Tr(kStartupOpenFailure))), kProductName);
     }
     resize(size);
 }

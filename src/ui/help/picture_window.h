@@ -17,6 +17,6 @@ public:
 };
 
 // The description when a file holds no picture that can be shown.
-inline constexpr const char* kNotAPicture = "Kein lesbares Bild";
+inline constexpr const char* kNotAPicture = QT_TRANSLATE_NOOP("kalu::ui::PictureWindow", "Kein lesbares Bild");
 
 }  // namespace kalu::ui

@@ -12,6 +12,7 @@
 
 #include "model/command_line.h"
 #include "model/product_name.h"
+#include "model/texts.h"
 #include "model/project_signature.h"
 #include "model/startup_files.h"
 #include "ui/common/bgr_color.h"
@@ -30,6 +31,14 @@ namespace kalu::ui {
 namespace {
 
 constexpr const char* kDefaultFont = "MS Sans Serif";
+
+// The menu bar's entries of the windows (kWindows), translated where the menu is built.
+[[maybe_unused]] constexpr const char* kWindowMenuCaptions[] = {
+    QT_TRANSLATE_NOOP("kalu::ui::MainWindow", "&Uebersicht"),
+    QT_TRANSLATE_NOOP("kalu::ui::MainWindow", "&Auslegung"),
+    QT_TRANSLATE_NOOP("kalu::ui::MainWindow", "Au&fheizung"),
+    QT_TRANSLATE_NOOP("kalu::ui::MainWindow", "&Konfigurieren"),
+};
 constexpr double kDefaultPoints = 8.25;
 
 // The command line as one text: the arguments joined by blanks, without surrounding quotes.
@@ -69,15 +78,15 @@ QLabel* MainWindow::AddLabel(const char* name, const QString& text, int left, in
 void MainWindow::BuildLabels() {
     QFont bold = font();
     bold.setBold(true);
-    AddLabel("lbZusfassung", QStringLiteral("Zusammenfassung"), 240, 2640)->setFont(bold);
-    AddLabel("lbAnzwt", QStringLiteral("Anzahl WT"), 240, 2940);
+    AddLabel("lbZusfassung", tr("Zusammenfassung"), 240, 2640)->setFont(bold);
+    AddLabel("lbAnzwt", tr("Anzahl WT"), 240, 2940);
     lblAnzwt_ = AddLabel("lblAnzwt", QStringLiteral("..."), 1560, 2940);
-    AddLabel("lbBerech", QStringLiteral("Berechnung"), 240, 3240);
+    AddLabel("lbBerech", tr("Berechnung"), 240, 3240);
     lblBerech_ = AddLabel("lblBerech", QStringLiteral("..."), 1560, 3240);
-    AddLabel("lbDatum", QStringLiteral("Speicherdatum"), 240, 3540);
+    AddLabel("lbDatum", tr("Speicherdatum"), 240, 3540);
     lblDatum_ = AddLabel("lblDatum", QStringLiteral("..."), 1560, 3540);
     for (QLabel* value : {lblAnzwt_, lblBerech_, lblDatum_}) value->setMinimumWidth(Px(3000));
-    AddLabel("lbDateiinfo", QStringLiteral("Datei-Info"), 240, 4980)->setFont(bold);
+    AddLabel("lbDateiinfo", tr("Datei-Info"), 240, 4980)->setFont(bold);
     lblDatei_ = AddLabel("lblDatei", QString(), 240, 5280);
     lblDatei_->setFixedSize(TwipsSize(11535, 480));
     lblDatei_->setWordWrap(true);
@@ -102,11 +111,11 @@ void MainWindow::BuildLabels() {
     lblMakerNotice_ = AddLabel("lblHersteller", QString(), 1320, 7320);
     lblMakerNotice_->setFont(notice);
     lblMakerNotice_->setFixedWidth(Px(9000));
-    AddLabel("lblHlz", QStringLiteral("F1 = Hilfe"), 10800, 7800);
+    AddLabel("lblHlz", tr("F1 = Hilfe"), 10800, 7800);
 }
 
 void MainWindow::BuildMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QMenu* file = menuBar()->addMenu(tr("&Datei"));
     file->setObjectName(QStringLiteral("mnuFile"));
     auto add = [this](QWidget* menu, const char* name, const QString& caption, const QKeySequence& keys, auto slot) {
         auto* action = new QAction(caption, this);
@@ -119,27 +128,27 @@ void MainWindow::BuildMenu() {
     // Strg+N, Strg+O and Strg+S work in every window of the program; the active one hands over
     // what the user typed there first.
     const auto everywhere = [](QAction* action) { action->setShortcutContext(Qt::ApplicationShortcut); };
-    everywhere(add(file, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+    everywhere(add(file, "mnuNeu", tr("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
         TakePendingInputOfActiveWindow();
         fileCommands_.New();
     }));
-    everywhere(add(file, "mnuFOpenKalu", QStringLiteral("&Oeffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+    everywhere(add(file, "mnuFOpenKalu", tr("&Oeffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
         TakePendingInputOfActiveWindow();
         fileCommands_.Open();
     }));
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    everywhere(add(file, "mnuFSave", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+    everywhere(add(file, "mnuFSave", tr("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
         TakePendingInputOfActiveWindow();
         fileCommands_.Save();
     }));
-    add(file, "mnuFSaveUnter", QStringLiteral("Speichern &unter..."), QKeySequence(), [this] { fileCommands_.SaveAs(); });
+    add(file, "mnuFSaveUnter", tr("Speichern &unter..."), QKeySequence(), [this] { fileCommands_.SaveAs(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
-    add(file, "mnuDatenblatt", QStringLiteral("Da&tenblatt..."), QKeySequence(),
+    add(file, "mnuDatenblatt", tr("Da&tenblatt..."), QKeySequence(),
         [this] { SaveReportPdf(project_, session_, dialogs_, WholeProject()); });
-    add(file, "mnuDatenblattDrucken", QStringLiteral("Datenblatt d&rucken..."), QKeySequence(),
+    add(file, "mnuDatenblattDrucken", tr("Datenblatt d&rucken..."), QKeySequence(),
         [this] { PrintReport(project_, session_, dialogs_, WholeProject()); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    add(file, "mnuExit", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { close(); });
+    add(file, "mnuExit", tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B), [this] { close(); });
 
     QMenuBar* bar = menuBar();
     std::vector<logic::WindowRow> shownFromTheMenu;
@@ -148,8 +157,8 @@ void MainWindow::BuildMenu() {
     std::sort(shownFromTheMenu.begin(), shownFromTheMenu.end(),
               [](const auto& a, const auto& b) { return a.menuPosition < b.menuPosition; });
     for (const logic::WindowRow& row : shownFromTheMenu)
-        add(bar, row.menuName, QString::fromUtf8(row.menuCaption), QKeySequence(), [this, kind = row.kind] { ShowFromMenu(kind); });
-    add(bar, "mnuManual", QStringLiteral("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, session_, dialogs_, windows_, programDirectory_); });
+        add(bar, row.menuName, tr(row.menuCaption), QKeySequence(), [this, kind = row.kind] { ShowFromMenu(kind); });
+    add(bar, "mnuManual", tr("&Handbuch..."), QKeySequence(), [this] { ChooseManual(project_, session_, dialogs_, windows_, programDirectory_); });
 }
 
 void MainWindow::TakePendingInputOfActiveWindow() {
@@ -171,15 +180,15 @@ bool MainWindow::Start(const QStringList& arguments) {
     auto failure = ReadConfiguration(project_, programDirectory_);
     if (!failure) failure = ReadPropertyTables(project_, programDirectory_);
     if (failure) {
-        dialogs_.Tell(failure->Message(kStartupOpenFailure), kProductName);
+        dialogs_.Tell(failure->Message(std::string(Tr(kStartupOpenFailure))), kProductName);
         startFailed_ = true;
         close();
         return false;
     }
     project_.Titel = kProductName;
-    lbMakerNotice_->setText(QString::fromLatin1(kMakerNoticeHeading));
+    lbMakerNotice_->setText(CoreText(kMakerNoticeHeading));
     lblMakerNotice_->setText(QString::fromUtf8(kMakerNotice));
-    lblTitel_->setText(Q(project_.Titel) + QStringLiteral("   ROHRWÄRMEÜBERTRAGER IN SPEICHER"));
+    lblTitel_->setText(tr("%1   ROHRWÄRMEÜBERTRAGER IN SPEICHER").arg(Q(project_.Titel)));
     lblTitel2_->setText(QStringLiteral(" "));
     StartSlots(project_);
     OpenCommandLineProject(arguments);
@@ -198,7 +207,7 @@ void MainWindow::ShowSummary() {
                    Q(project_.ProjectName));
     UpdateSummary(project_);
     lblAnzwt_->setText(QString::number(project_.AnzWt));
-    lblBerech_->setText(project_.slots[0].Status == kTrue ? QStringLiteral("OK") : QStringLiteral("unvollständig"));
+    lblBerech_->setText(project_.slots[0].Status == kTrue ? QStringLiteral("OK") : tr("unvollständig"));
     const std::string& saved = project_.ProjectInfo[kInfoSaveDate];
     lblDatum_->setText(saved.empty() ? QStringLiteral(".") : Q(saved));
 }

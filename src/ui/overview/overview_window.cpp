@@ -26,7 +26,7 @@ namespace kalu::ui {
 namespace {
 
 constexpr int kRemarkLines[] = {kInfoRemark1, kInfoRemark2};
-constexpr const char* kDefaultRemark = "Bemerkung";
+constexpr const char* kDefaultRemark = QT_TRANSLATE_NOOP("kalu::ui::OverviewWindow", "Bemerkung");
 
 // Below this outer height the controls stay where they are.
 constexpr int kSmallestLaidOutHeight = 4200;
@@ -80,7 +80,7 @@ void OverviewWindow::BuildControls() {
     txtTabko2_ = HeadingLine(client(), "txtTabko2", 960);
 
     lstRaeume_ = new QListWidget(client());
-    lstRaeume_->setAccessibleName(QStringLiteral("Wärmeübertrager"));
+    lstRaeume_->setAccessibleName(tr("Wärmeübertrager"));
     lstRaeume_->setObjectName(QStringLiteral("lstRaeume"));
     lstRaeume_->setGeometry(TwipsRect(120, 1200, 11535, 5310));
     lstRaeume_->setFont(FixedPitch());
@@ -97,7 +97,7 @@ void OverviewWindow::BuildControls() {
     for (std::size_t i = 0; i < txtObj_.size(); ++i) {
         auto* box = new QLineEdit(client());
         box->setObjectName(QStringLiteral("txtObj%1").arg(kRemarkLines[i]));
-        box->setAccessibleName(QStringLiteral("Bemerkung %1").arg(i + 1));
+        box->setAccessibleName(tr("Bemerkung %1").arg(i + 1));
         box->setGeometry(TwipsRect(480, remarkTops[i], 10815, 285));
         box->setFont(FixedPitch());
         box->installEventFilter(this);
@@ -108,12 +108,12 @@ void OverviewWindow::BuildControls() {
         txtObj_[i] = box;
     }
 
-    cmdDelete_ = Button(client(), "cmdDelete", QStringLiteral("&Löschen WT"), 480);
-    cmdCopy_ = Button(client(), "cmdCopy", QStringLiteral("&Kopieren WT"), 2880);
-    cmdWahl_ = Button(client(), "cmdWahl", QStringLiteral("&Wahl WT"), 5280);
+    cmdDelete_ = Button(client(), "cmdDelete", tr("&Löschen WT"), 480);
+    cmdCopy_ = Button(client(), "cmdCopy", tr("&Kopieren WT"), 2880);
+    cmdWahl_ = Button(client(), "cmdWahl", tr("&Wahl WT"), 5280);
     cmdWahl_->setDefault(true);
-    cmdReport_ = Button(client(), "cmdDatenblatt", QStringLiteral("Da&tenblatt..."), 7500);
-    cmdPrint_ = Button(client(), "cmdPrint", QStringLiteral("&Drucken..."), 9720);
+    cmdReport_ = Button(client(), "cmdDatenblatt", tr("Da&tenblatt..."), 7500);
+    cmdPrint_ = Button(client(), "cmdPrint", tr("&Drucken..."), 9720);
     connect(cmdDelete_, &QPushButton::clicked, this, &OverviewWindow::Delete);
     connect(cmdCopy_, &QPushButton::clicked, this, &OverviewWindow::Copy);
     connect(cmdWahl_, &QPushButton::clicked, this, &OverviewWindow::Choose);
@@ -125,7 +125,7 @@ void OverviewWindow::BuildControls() {
                       {slot > 0 ? std::vector<Int16>{slot} : std::vector<Int16>{}, programDirectory_, DecimalSeparator()});
     });
 
-    lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(480, 7920, 10815, 255), QStringLiteral(" F1 = Hilfe"));
+    lblHlz_ = PlacedLabel(client(), "lblHlz", TwipsRect(480, 7920, 10815, 255), tr(" F1 = Hilfe"));
     PaintBackground(lblHlz_, Qt::white);
 
     setTabOrder(lstRaeume_, txtObj_[0]);
@@ -171,12 +171,12 @@ void OverviewWindow::Delete() {
 }
 
 void OverviewWindow::Activated() {
-    setWindowTitle(Q(logic::Caption(project_, "Uebersicht", project_.ProjectName)));
+    setWindowTitle(Q(logic::Caption(project_, U(tr("Uebersicht")), project_.ProjectName)));
     lblHeader_->setText(Q(project_.ProjectName));
     lblDatum_->setText(Q(TodayText()));
     FillOverview();
     const std::string& first = project_.ProjectInfo[kInfoRemark1];
-    txtObj_[0]->setText(first.empty() ? QString::fromLatin1(kDefaultRemark) : Q(first));
+    txtObj_[0]->setText(first.empty() ? tr(kDefaultRemark) : Q(first));
     const std::string& second = project_.ProjectInfo[kInfoRemark2];
     if (!second.empty()) txtObj_[1]->setText(Q(second));
 }
