@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>mittlere Leistung:</source>
-        <translation>Mean output:</translation>
+        <translation>Mean Phi:</translation>
     </message>
     <message>
         <source>Meldung</source>

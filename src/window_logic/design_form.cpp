@@ -6,6 +6,7 @@
 #include "calc/calc_messages.h"
 #include "calc/design_warnings.h"
 #include "model/joined.h"
+#include "window_logic/shown_table_name.h"
 #include "model/number_format.h"
 #include "model/texts.h"
 #include "model/typed_number.h"
@@ -171,8 +172,9 @@ void DesignForm::Calculate() {
 void DesignForm::ShowMessageLines(const CalcOutcome& outcome) {
     view_.errorLine = outcome.errorLine;
     view_.hintLine = outcome.hintLine;
-    view_.errorLine.text = calc::message::WithMessageSeparator(view_.errorLine.text);
-    view_.hintLine.text = calc::message::WithMessageSeparator(view_.hintLine.text);
+    // Messages name fluid rows as the table writes them; the window shows them as its lists do.
+    view_.errorLine.text = ShownTableName(calc::message::WithMessageSeparator(view_.errorLine.text));
+    view_.hintLine.text = ShownTableName(calc::message::WithMessageSeparator(view_.hintLine.text));
     if (!outcome.warnings.empty()) {
         view_.hintLine.text += calc::WarningLine(outcome.warnings);
         view_.hintLine.color = LineColor::Orange;

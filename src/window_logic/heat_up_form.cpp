@@ -195,7 +195,7 @@ void HeatUpForm::Recalculate() {
     else
         view_.designPoint = Tr("Auslegung:  -");
     if (heatUp_.error) {
-        view_.message = calc::message::WithDecimalSeparator(*heatUp_.error, separator_);
+        view_.message = ShownTableName(calc::message::WithDecimalSeparator(*heatUp_.error, separator_));
         view_.time = view_.energy = view_.meanDuty = view_.summary = "";
     } else {
         view_.message = view_.fromRefused || view_.toRefused ? view_.message : "";
@@ -237,7 +237,7 @@ void HeatUpForm::Seek() {
     const std::string reached = Args(Tr("%1 = %2 %3  ergibt  %4 %5"), {Tr(input.label), Number(answer_->value, 4), input.unit,
                                                                       Number(answer_->achieved, 2), result.unit});
     // The reason's numbers in the separator of the others.
-    const std::string reason = calc::message::WithDecimalSeparator(answer_->reason, separator_);
+    const std::string reason = ShownTableName(calc::message::WithDecimalSeparator(answer_->reason, separator_));
     if (answer_->found)
         view_.seekAnswer = Args(Tr("%1  (gefunden)"), {reached});
     else if (answer_->achieved != 0)
@@ -265,12 +265,12 @@ void HeatUpForm::ShowContinuousOutput() {
     const std::string preset = ShownTableName(calc::message::WithDecimalSeparator(calc::PresetText(output), separator_));
     if (output.error)
         view_.continuousOutput =
-            Args(Tr("Dauerleistung (%1):  %2"), {preset, calc::message::WithDecimalSeparator(*output.error, separator_)});
+            Args(Tr("Dauerleistung (%1):  %2"), {preset, ShownTableName(calc::message::WithDecimalSeparator(*output.error, separator_))});
     else
         view_.continuousOutput =
             Joined({Args(Tr("Dauerleistung (%1):  %2 kW  =  %3 l/h  bei qm,1 = %4 kg/h"),
                          {preset, Number(output.kW, 1), Number(output.litresPerHour, 0), Number(output.qm1 * 3600, 1)}),
-                    output.hint.empty() ? "" : "   ", calc::message::WithDecimalSeparator(output.hint, separator_)});
+                    output.hint.empty() ? "" : "   ", ShownTableName(calc::message::WithDecimalSeparator(output.hint, separator_))});
 }
 
 std::string HeatUpForm::CurveCsv() const {

@@ -87,7 +87,8 @@ QSet<QString> GermanOnlyWords() {
         for (const QString& word : WordsOf(text))
             if (word.size() >= 3 && !english.contains(word.toLower())) german.insert(word.toLower());
     // Names and abbreviations both languages write alike.
-    for (const char* same : {"vol", "pruß"}) german.remove(QString::fromUtf8(same));
+    // "Deutsch" names the language in its own, as the language list shows it.
+    for (const char* same : {"vol", "pruß", "deutsch"}) german.remove(QString::fromUtf8(same));
     return german;
 }
 
@@ -125,6 +126,8 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
         if (language_ != Language::English || text.isEmpty()) return;
         for (const QString& words : usersWords_)
             if (!words.isEmpty()) text.replace(words, QStringLiteral(" "));
+        // File names are names ("3_Handbuch.hlp").
+        text.remove(QRegularExpression(QStringLiteral("\\S+\\.(hlp|dr|txt|pdf|csv)\\b")));
         for (auto it = kWord.globalMatch(text); it.hasNext();) {
             const auto match = it.next();
             const QString word = match.captured();
@@ -215,8 +218,12 @@ class WindowTextsTest : public QObject, public test::WindowFixture {
             } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
                 // A cited publication keeps its title in its own language ("Source: ..." up to
                 // the paragraph's end).
-                See(where, plain->toPlainText().remove(QRegularExpression(QStringLiteral("Sources?:.*?(\\n\\s*\\n|$)"),
-                                                                          QRegularExpression::DotMatchesEverythingOption)));
+                // Where the help tells how to write a row of the table files, it quotes their German
+                // row names ("Propylenglykol NN%"), which the files must hold.
+                See(where, plain->toPlainText()
+                               .remove(QRegularExpression(QStringLiteral("Sources?:.*?(\\n\\s*\\n|$)"),
+                                                          QRegularExpression::DotMatchesEverythingOption))
+                               .remove(QRegularExpression(QStringLiteral("\"[^\"\\n]*(Wasser|glykol|automatisch)[^\"\\n]*\""))));
             } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
                 See(where, rich->toPlainText());
             }

@@ -242,6 +242,24 @@ TEST_F(DesignTexts, RefusedNumberOffersTheValueWithTheLanguagesSeparator) {
                             " Input too precise for T1,in, the field holds 999.8750   "}});
 }
 
+// The error line names a fluid row as the lists show it, with the language's decimal separator.
+TEST_F(DesignTexts, ErrorLineNamesTheRowAsTheListsShowIt) {
+    project.fluids[2] = {"Propylenglykol 30%  automatisch", 1028.3f, 3848, 4.331e-4f, 0.4448f, 3.0694e-3f};
+    HeatExchanger& hx = project.slots[1];
+    hx.Fluid2 = 2, hx.T11 = 5, hx.T12 = -10, hx.T21 = -30, hx.T22 = -20;
+    ExpectInBothLanguages({{"automatic row below its limit",
+                            [&] {
+                                session.SelectedWt = 1;
+                                form.Activate();
+                                return form.view().errorLine.text;
+                            },
+                            " Tstoffwert Fluid 1 zu hoch    Filmtemperatur liegt unter der Grenze von Fluid 2: -13,1 °C "
+                            "(Propylenglykol 30% gefriert)",
+                            " Tprop fluid 1 too high    Film temperature is below the limit of fluid 2: -13.1 °C "
+                            "(Propylene glycol 30% freezes)",
+                            true}});
+}
+
 class HeatUpTexts : public ::testing::Test {
 protected:
     HeatUpTexts() {
