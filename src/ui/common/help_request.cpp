@@ -21,9 +21,10 @@ void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& 
 
 void ChooseManual(const Project& project, Session& session, Dialogs& dialogs, WindowRegistry& windows,
                   const std::string& programDirectory) {
-    const auto chosen =
-        dialogs.ChooseFileToOpen({logic::Caption(project, U(QCoreApplication::translate("kalu::ui::MainWindow", "Handbuch"))),
-                                  JoinPath(HelpFolder(programDirectory, LanguageInUse()), kManualPattern), U(QCoreApplication::translate("kalu::ui::MainWindow", kManualFilter))});
+    const auto translated = [](const char* text) { return U(QCoreApplication::translate("kalu::ui::MainWindow", text)); };
+    const auto chosen = dialogs.ChooseFileToOpen({logic::Caption(project, translated(QT_TRANSLATE_NOOP("kalu::ui::MainWindow", "Handbuch"))),
+                                                  JoinPath(HelpFolder(programDirectory, LanguageInUse()), kManualPattern),
+                                                  translated(kManualFilter)});
     if (!chosen) return;
     const std::string& path = *chosen;
     const QString ending = Q(path).right(3).toUpper();

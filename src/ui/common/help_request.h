@@ -14,8 +14,8 @@ namespace kalu::ui {
 inline constexpr const char* kMainHelpFile = "1_Info.hlp";
 inline constexpr const char* kHeatExchangerHelpFile = "2_Wärmeübertrager.hlp";
 
-// Shows the help viewer with fileName from the help folder of the language in use (HelpFolder). A viewer that shows another
-// file is unloaded first, so that it loads the new one.
+// Shows the help viewer with fileName from the help folder of the language in use (HelpFolder).
+// A viewer that shows another file is unloaded first, so that it loads the new one.
 // With a section, the viewer loads anew and shows the text from the first line that starts with
 // it.
 void ShowHelpFile(Session& session, WindowRegistry& windows, const std::string& programDirectory,
