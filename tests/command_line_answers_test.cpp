@@ -7,6 +7,7 @@
 
 #include "app/command_line_answers.h"
 #include "model/texts.h"
+#include "test_support.h"
 
 namespace kalu::app {
 namespace {
@@ -37,9 +38,8 @@ TEST(AnswerBeforeWindows, HelpVersionAndAMissingDisplay) {
         {"no display in English", {}, {}, 1, "kalu32: no graphical display (DISPLAY and WAYLAND_DISPLAY are empty)",
          Language::English},
     };
-    const Language before = LanguageInUse();
     for (const Case& c : cases) {
-        UseLanguage(c.language);
+        const kalu::test::LanguageScope scope(c.language);
         const auto answer = AnswerBeforeWindows(c.arguments, [&](const char* name) -> const char* {
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? nullptr : found->second.c_str();
@@ -54,7 +54,6 @@ TEST(AnswerBeforeWindows, HelpVersionAndAMissingDisplay) {
             EXPECT_EQ(text.find('\n'), text.size() - 1) << c.name;
         }
     }
-    UseLanguage(before);
 }
 
 }  // namespace

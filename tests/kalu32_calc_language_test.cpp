@@ -72,14 +72,12 @@ TEST_F(BatchTool, MessagesAndTableFollowTheSettingsAndLang) {
     };
     // A file that is missing is told as the catalogue tells it in English.
     const std::string missing = dir.File("fehlt.dr");
-    const Language before = LanguageInUse();
-    UseLanguage(Language::English);
+    const test::LanguageScope inEnglish(Language::English);
     Project unread;
     unread.file.OpenPath = missing;
     const auto failure = ReadProject(unread, FileKinds::RegularOrPipe);
     const std::string missingMessage =
         failure ? Joined({"kalu32-calc: ", failure->Message(kProjectOpenFailure), "\n"}) : "(read)";
-    UseLanguage(before);
     EXPECT_EQ(missingMessage.rfind("kalu32-calc: Error opening ", 0), 0u) << missingMessage;
     // A store cooled by a cold coil.
     Project cold = test::ReferenceProject(1);

@@ -32,17 +32,6 @@
 namespace kalu {
 namespace {
 
-class LanguageInUseScope {
-public:
-    explicit LanguageInUseScope(Language language) : before_(LanguageInUse()) { UseLanguage(language); }
-    ~LanguageInUseScope() { UseLanguage(before_); }
-    LanguageInUseScope(const LanguageInUseScope&) = delete;
-    LanguageInUseScope& operator=(const LanguageInUseScope&) = delete;
-
-private:
-    Language before_;
-};
-
 Project Example() {
     Project project;
     project.file.OpenPath = JoinPath(test::ExecutableDirectory(), "Beispiel.dr");
@@ -74,11 +63,11 @@ class MessageInLanguage : public testing::TestWithParam<MessageCase> {};
 TEST_P(MessageInLanguage, IsMadeInTheLanguageInUse) {
     const MessageCase& c = GetParam();
     {
-        LanguageInUseScope german(Language::German);
+        test::LanguageScope german(Language::German);
         EXPECT_EQ(c.make(), c.german);
     }
     {
-        LanguageInUseScope english(Language::English);
+        test::LanguageScope english(Language::English);
         EXPECT_EQ(c.make(), c.english);
     }
 }
@@ -225,10 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WithMessageSeparator, CommaInGermanPointInEnglish) {
     const std::string made = "Tf1 liegt unter der Grenze von Fluid 1: -13,1 °C, Di <-> De ??";
     {
-        LanguageInUseScope german(Language::German);
+        test::LanguageScope german(Language::German);
         EXPECT_EQ(calc::message::WithMessageSeparator(made), made);
     }
-    LanguageInUseScope english(Language::English);
+    test::LanguageScope english(Language::English);
     EXPECT_EQ(calc::message::WithMessageSeparator(made), "Tf1 liegt unter der Grenze von Fluid 1: -13.1 °C, Di <-> De ??");
 }
 
@@ -237,7 +226,7 @@ TEST(AllMessages, EnglishHasTheSameMessagesWithoutGermanWords) {
     const std::vector<std::string> english = calc::message::AllMessages(Language::English);
     ASSERT_EQ(english.size(), german.size());
     {
-        LanguageInUseScope inEnglish(Language::English);
+        test::LanguageScope inEnglish(Language::English);
         EXPECT_EQ(calc::message::AllMessages(), german) << "German whatever the language in use";
     }
     for (std::size_t i = 0; i < english.size(); ++i) {

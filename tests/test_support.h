@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/texts.h"
+
 namespace kalu::test {
 
 // A fresh directory under the system's temporary folder, removed with everything in it.
@@ -73,5 +75,17 @@ std::string PdfText(const std::string& path);
 // Copies kalu32-calc, its tables and the example project from the build into a folder anyone may
 // enter, so that it also runs with an ordinary user's rights.
 void CopyBatchToolInto(const TempDir& folder);
+
+// The language in use while it lives; the one before afterwards, also when a test fails.
+class LanguageScope {
+public:
+    explicit LanguageScope(Language language) : before_(LanguageInUse()) { UseLanguage(language); }
+    ~LanguageScope() { UseLanguage(before_); }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    Language before_;
+};
 
 }  // namespace kalu::test

@@ -3,18 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/english/english_texts.h"
+#include "test_support.h"
 
 namespace kalu {
 namespace {
-
-class LanguageInUseScope {
-public:
-    explicit LanguageInUseScope(Language language) : before_(LanguageInUse()) { UseLanguage(language); }
-    ~LanguageInUseScope() { UseLanguage(before_); }
-
-private:
-    Language before_;
-};
 
 TEST(Args, PutsEachValueWhereItsPlaceholderStands) {
     struct Case {
@@ -44,12 +36,12 @@ TEST(Tr, GermanIsTheTextItselfAndEnglishComesFromTheCatalogue) {
             if (!pair.german.empty() && entry.german.empty()) entry = pair;
     if (entry.german.empty()) GTEST_SKIP() << "the catalogue is empty";
     {
-        LanguageInUseScope german(Language::German);
+        test::LanguageScope german(Language::German);
         EXPECT_EQ(Tr(entry.german), entry.german);
         EXPECT_EQ(TrIn(Language::English, entry.german), entry.english);
     }
     {
-        LanguageInUseScope english(Language::English);
+        test::LanguageScope english(Language::English);
         EXPECT_EQ(Tr(entry.german), entry.english);
         EXPECT_EQ(TrIn(Language::German, entry.german), entry.german);
         EXPECT_EQ(Tr("kein Eintrag im Katalog"), "kein Eintrag im Katalog");

@@ -186,10 +186,9 @@ TEST(DesignReport, SpeaksTheLanguageInUse) {
          "Page 3 of 12", "HX 1: lang", "Project (no name)", "Overview", "Wall thickness", ". Source: ", ". Valid: ",
          "Water  60°C"},
     };
-    const Language before = LanguageInUse();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        UseLanguage(c.language);
+        const test::LanguageScope scope(c.language);
         Project project = test::ReferenceProject(0);
         project.slots[1].Tsbez = "lang";
         project.slots[1].Aetot = 10;  // warns: 118 m of tube in one strand
@@ -223,7 +222,6 @@ TEST(DesignReport, SpeaksTheLanguageInUse) {
         ASSERT_NE(correlation, nullptr);
         EXPECT_NE(correlation->text.find(c.valid), std::string::npos) << correlation->text;
     }
-    UseLanguage(before);
 }
 
 // Which correlation each figure came from follows the flow and the fluid rows.

@@ -48,13 +48,12 @@ TEST_F(ReportCommands, TheDialogProposesTheSheetBesideTheProjectAndANameGetsPdf)
         const char* title = "Datenblatt speichern";
         const char* filter = "PDF-Dateien  *.pdf|*.pdf";
     };
-    const Language before = LanguageInUse();
     for (const Case& c : {Case{{}, "Anlage_Datenblatt.pdf", 3}, Case{{3}, "Anlage_Datenblatt_WT3.pdf", 1},
                           Case{{}, "Anlage_DataSheet.pdf", 3, Language::English, "Save data sheet", "PDF files  *.pdf|*.pdf"},
                           Case{{3}, "Anlage_DataSheet_HX3.pdf", 1, Language::English, "Save data sheet",
                                "PDF files  *.pdf|*.pdf"}}) {
         SCOPED_TRACE(c.proposed);
-        UseLanguage(c.language);
+        const test::LanguageScope scope(c.language);
         questions.calls.clear();
         written = {};
         questions.AnswerText(dir.File("blatt"));
@@ -68,7 +67,6 @@ TEST_F(ReportCommands, TheDialogProposesTheSheetBesideTheProjectAndANameGetsPdf)
         EXPECT_EQ(path, written.paths[0]);
         EXPECT_EQ(written.documents[0].sections.size(), c.sections);
     }
-    UseLanguage(before);
 }
 
 TEST_F(ReportCommands, CancelWritesNothingAndAFailureIsTold) {

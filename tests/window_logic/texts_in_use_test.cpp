@@ -27,18 +27,6 @@ namespace {
 
 using test::ScriptedQuestions;
 
-// The language in use while it lives; the one before afterwards.
-class LanguageScope {
-public:
-    explicit LanguageScope(Language language) : before_(LanguageInUse()) { UseLanguage(language); }
-    ~LanguageScope() { UseLanguage(before_); }
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
-
-private:
-    Language before_;
-};
-
 // A text as a window rule makes it, and what it is in German (today's wording) and in English.
 // With `prefix` only the text's beginning is compared (the rest holds a time or a calculation's
 // wording of its own).
@@ -52,7 +40,7 @@ struct TextCase {
 void ExpectInBothLanguages(const std::vector<TextCase>& cases) {
     for (const TextCase& c : cases)
         for (const Language language : {Language::German, Language::English}) {
-            const LanguageScope scope(language);
+            const test::LanguageScope scope(language);
             const std::string& expected = language == Language::German ? c.german : c.english;
             const std::string made = c.make();
             EXPECT_EQ(c.prefix ? made.substr(0, expected.size()) : made, expected)
@@ -165,11 +153,11 @@ TEST(TextsInUse, OverviewHeadingKeepsItsColumns) {
     };
     std::vector<std::size_t> german, english;
     {
-        const LanguageScope scope(Language::German);
+        const test::LanguageScope scope(Language::German);
         german = columns();
     }
     {
-        const LanguageScope scope(Language::English);
+        const test::LanguageScope scope(Language::English);
         english = columns();
     }
     EXPECT_EQ(english, german);
@@ -359,10 +347,10 @@ TEST(ShownTableName, TheBundledTablesWordsInEnglishWithFiguresAndBlanksKept) {
     };
     for (const auto& c : cases) {
         {
-            const LanguageScope scope(Language::German);
+            const test::LanguageScope scope(Language::German);
             EXPECT_EQ(ShownTableName(c.name), c.name);
         }
-        const LanguageScope scope(Language::English);
+        const test::LanguageScope scope(Language::English);
         EXPECT_EQ(ShownTableName(c.name), c.english) << c.name;
     }
 }
@@ -375,7 +363,7 @@ TEST(ShownTableName, EveryBundledRowIsShownInEnglish) {
     std::vector<std::string> names;
     for (const FluidEntry& row : project.fluids) names.push_back(row.FluidName);
     for (const MaterialEntry& row : project.materials) names.push_back(row.MaterialName);
-    const LanguageScope scope(Language::English);
+    const test::LanguageScope scope(Language::English);
     int rows = 0;
     for (const std::string& name : names) {
         if (name.empty() || name == "Aluminium") continue;
