@@ -64,7 +64,7 @@ TEST(ContinuousOutput, SlotThatCannotBeCalculated) {
     project.slots[1].Dia = 30;
     const calc::ContinuousOutput output = calc::ContinuousOutputOf(project.slots[1], project);
     ASSERT_TRUE(output.error);
-    EXPECT_EQ(*output.error, std::string(calc::message::kHeatUpNotCalculable) + " Di <-> De ??");
+    EXPECT_EQ(*output.error, Args(calc::message::kHeatUpNotCalculableText, {"Di <-> De ??"}));
 }
 
 Project Example() {
@@ -209,7 +209,6 @@ TEST(GoalSeek, SaysWhyItFindsNothing) {
     auto seek = [](const Project& project, SeekResult result, SeekInput input, double target) {
         return calc::GoalSeek(project.slots[1], project, {result, target, input, 10, 60});
     };
-    using calc::message::kSeekFails;
     using calc::message::kSeekNoSolution;
     // Flows are results when the outlet temperatures are given, and those temperatures inputs.
     EXPECT_EQ(seek(temperatures, SeekResult::Phi, SeekInput::Qm1h, 20000).reason, calc::message::kSeekInputUnused);
@@ -219,7 +218,7 @@ TEST(GoalSeek, SaysWhyItFindsNothing) {
     const calc::SeekAnswer far = seek(flows, SeekResult::Phi, SeekInput::Aetot, 1e9);
     EXPECT_FALSE(far.found);
     EXPECT_EQ(Starting(far.reason, std::string(kSeekNoSolution).size()), kSeekNoSolution) << far.reason;
-    EXPECT_NE(far.reason.find(std::string(kSeekFails) + " 64: Temperaturen ??"), std::string::npos) << far.reason;
+    EXPECT_NE(far.reason.find(Args(calc::message::kSeekFailsText, {"64", "Temperaturen ??"})), std::string::npos) << far.reason;
     // The closest value tried is reported with its result.
     EXPECT_GT(far.achieved, 14925);
 
@@ -228,7 +227,7 @@ TEST(GoalSeek, SaysWhyItFindsNothing) {
     broken.slots[1].Dia = 30;
     for (const SeekResult result : {SeekResult::Phi, SeekResult::HeatUpMinutes})
         EXPECT_EQ(seek(broken, result, SeekInput::Aetot, 20000).reason,
-                  std::string(calc::message::kSeekStartFails) + " Di <-> De ??");
+                  Args(calc::message::kSeekStartFailsText, {"Di <-> De ??"}));
 }
 
 // A heat-up the store cannot make is named as such, not as a slot that cannot be calculated.
@@ -244,7 +243,7 @@ TEST(GoalSeek, HeatUpRangeTheStoreCannotReach) {
         const calc::SeekAnswer answer =
             calc::GoalSeek(flows.slots[1], flows, {SeekResult::HeatUpMinutes, 60, SeekInput::Aetot, c.from, c.to});
         EXPECT_FALSE(answer.found);
-        EXPECT_EQ(answer.reason, std::string(calc::message::kSeekHeatUpUnreachable) + " " + c.why);
+        EXPECT_EQ(answer.reason, Args(calc::message::kSeekHeatUpUnreachableText, {c.why}));
     }
 }
 

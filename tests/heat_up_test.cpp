@@ -273,7 +273,7 @@ TEST_P(HeatUpRefuses, WithAMessageAndNoCurve) {
 }
 
 void Unchanged(HeatExchanger&) {}
-std::string NotCalculable(const std::string& why) { return std::string(calc::message::kHeatUpNotCalculable) + " " + why; }
+std::string NotCalculable(const std::string& why) { return Args(calc::message::kHeatUpNotCalculableText, {why}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeatUpRefuses,

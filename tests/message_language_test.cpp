@@ -221,10 +221,12 @@ TEST(WithMessageSeparator, CommaInGermanPointInEnglish) {
     EXPECT_EQ(calc::message::WithMessageSeparator(made), "Tf1 liegt unter der Grenze von Fluid 1: -13.1 °C, Di <-> De ??");
 }
 
-TEST(AllMessages, EnglishHasTheSameMessagesWithoutGermanWords) {
+// Every message has its English (the catalogue test sees to it); the words the help explains of it
+// hold no German. A message's fixed words may be split differently in the two languages.
+TEST(AllMessages, EnglishHasTheMessagesWithoutGermanWords) {
     const std::vector<std::string> german = calc::message::AllMessages();
     const std::vector<std::string> english = calc::message::AllMessages(Language::English);
-    ASSERT_EQ(english.size(), german.size());
+    ASSERT_FALSE(english.empty());
     {
         test::LanguageScope inEnglish(Language::English);
         EXPECT_EQ(calc::message::AllMessages(), german) << "German whatever the language in use";
@@ -232,42 +234,30 @@ TEST(AllMessages, EnglishHasTheSameMessagesWithoutGermanWords) {
     for (std::size_t i = 0; i < english.size(); ++i) {
         for (const char* word : {"ä", "ö", "ü", "ß", " nicht", "der ", "die ", " bei ", " und ", "Tstoffwert", "Fehler",
                                  "Speicher", "Wärme", " je ", "Grenze", "Lösung", "Berechnung"})
-            EXPECT_EQ(english[i].find(word), std::string::npos) << german[i] << " -> " << english[i];
+            EXPECT_EQ(english[i].find(word), std::string::npos) << english[i];
     }
 }
 
-// A message built from a sentence keeps the words the help explains, in either language: the
-// help names "liegt unter der Grenze von Fluid 1:", the line shows the sentence around it.
-TEST(Messages, EachSentenceHoldsTheWordsTheHelpExplains) {
+// What the help explains of a message are its fixed words between the values, in either language.
+TEST(FixedWordsOf, TheWordsBetweenTheValues) {
     namespace m = calc::message;
     const struct {
-        const char* sentence;
-        const char* words;
-    } pairs[] = {
-        {m::kBelowFluid1LimitText, m::kBelowFluid1Limit},
-        {m::kAboveFluid1LimitText, m::kAboveFluid1Limit},
-        {m::kBelowFluid2LimitText, m::kHeatUpBelowFluidLimit},
-        {m::kAboveFluid2LimitText, m::kHeatUpAboveFluidLimit},
-        {m::kFluid1ShouldText, m::kFluid1Should},
-        {m::kFluid2ShouldText, m::kFluid2Should},
-        {m::kHeatUpNotCalculableText, m::kHeatUpNotCalculable},
-        {m::kLimitDataEndText, m::kFluidDataEnd},
-        {m::kLimitRowRangeText, m::kFluidRowRange},
-        {m::kSeekHeatUpUnreachableText, m::kSeekHeatUpUnreachable},
-        {m::kSeekNoSolutionText, m::kSeekNoSolution},
-        {m::kSeekFailsText, m::kSeekFails},
-        {m::kSeekStaircaseText, m::kSeekStaircase},
-        {m::kSeekStaircaseText, m::kSeekStaircaseCause},
-        {m::kSeekStartFailsText, m::kSeekStartFails},
-        {m::kContinuousOutputRowText, m::kContinuousOutputChoose},
-        {m::kContinuousOutputAnyRowText, m::kContinuousOutputChoose},
+        const char* message;
+        std::vector<std::string> german, english;
+    } cases[] = {
+        {m::kBelowFluid1LimitText, {"liegt unter der Grenze von Fluid 1"}, {"is below the limit of fluid 1"}},
+        {m::kFluid1ShouldText, {"Tstoffwert Fluid 1 soll"}, {"Tprop fluid 1 should be"}},
+        {m::kLimitDataEndText, {"Ende der Stoffwerte"}, {"end of the property data"}},
+        {m::kSeekFailsText, {"Die Berechnung scheitert bei"}, {"The calculation fails at"}},
+        {m::kSeekStaircaseText,
+         {"Ziel nur bis auf", "erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K"},
+         {"Target reached only within", "the result jumps here in steps of the iteration (0.02 K"}},
+        {m::kDiameters, {"Di <-> De ??"}, {"Di <-> De ??"}},
     };
-    for (const Language language : {Language::German, Language::English})
-        for (const auto& pair : pairs) {
-            const std::string_view sentence = TrIn(language, pair.sentence);
-            const std::string_view words = TrIn(language, pair.words);
-            EXPECT_NE(sentence.find(words), std::string_view::npos) << sentence << " / " << words;
-        }
+    for (const auto& c : cases) {
+        EXPECT_EQ(m::FixedWordsOf(TrIn(Language::German, c.message)), c.german) << c.message;
+        EXPECT_EQ(m::FixedWordsOf(TrIn(Language::English, c.message)), c.english) << c.message;
+    }
 }
 
 }  // namespace

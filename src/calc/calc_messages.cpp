@@ -38,18 +38,35 @@ std::string WhyNoResult(const CalcOutcome& outcome) {
 
 std::vector<std::string> AllMessages() { return AllMessages(Language::German); }
 
+std::vector<std::string> FixedWordsOf(std::string_view message) {
+    std::vector<std::string> words;
+    const auto keep = [&words](std::string_view piece) {
+        const auto first = piece.find_first_not_of(" ()\":");
+        if (first == std::string_view::npos) return;
+        words.emplace_back(piece.substr(first, piece.find_last_not_of(" ()\":") - first + 1));
+    };
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < message.size(); ++i)
+        if (message[i] == '%' && message[i + 1] >= '1' && message[i + 1] <= '9') {
+            keep(message.substr(start, i - start));
+            start = i + 2;
+        }
+    keep(message.substr(start));
+    return words;
+}
+
 std::vector<std::string> AllMessages(Language language) {
     std::vector<std::string> all;
     for (const char* message : {
              kDiameters,    kMaterial,      kFluid,         kTemperatures,     kMassFlow1,     kCorrection,
              kIterationFailed, kFluid1TooLow, kFluid1TooHigh, kFluid2TooLow,   kFluid2TooHigh, kIterationInexact,
-             kFluid1Should, kFluid2Should, kBelowFluid1Limit, kAboveFluid1Limit,
-             kHeatUpEndNotBetween, kHeatUpEndTooClose, kHeatUpNoStore, kHeatUpNoDuty, kHeatUpNotCalculable,
-             kHeatUpBelowFluidLimit, kHeatUpAboveFluidLimit, kFluidDataEnd, kFluidRowRange, kSeekHeatUpUnreachable,
-             kSeekNoSolution, kSeekNotMonotonic, kSeekFails, kSeekStaircase, kSeekStaircaseCause,
-             kSeekInputUnused, kSeekResultIsInput, kSeekStartFails, kContinuousOutputChoose,
+             kFluid1ShouldText, kFluid2ShouldText, kBelowFluid1LimitText, kAboveFluid1LimitText,
+             kHeatUpEndNotBetween, kHeatUpEndTooClose, kHeatUpNoStore, kHeatUpNoDuty, kHeatUpNotCalculableText,
+             kBelowFluid2LimitText, kAboveFluid2LimitText, kLimitDataEndText, kLimitRowRangeText,
+             kSeekHeatUpUnreachableText, kSeekNoSolution, kSeekNotMonotonic, kSeekFailsText, kSeekStaircaseText,
+             kSeekInputUnused, kSeekResultIsInput, kSeekStartFailsText, kContinuousOutputRowText,
          })
-        all.emplace_back(TrIn(language, message));
+        for (std::string& words : FixedWordsOf(TrIn(language, message))) all.push_back(std::move(words));
     for (const char* fault : {fault::kDivisionByZero, fault::kOverflow, fault::kInvalidArgument, fault::kIndexOutOfRange})
         all.push_back(Args(TrIn(language, kFaultText), {TrIn(language, fault)}));
     for (const DesignWarningRule& rule : DesignWarningRules()) all.emplace_back(TrIn(language, rule.text));

@@ -37,15 +37,11 @@ inline constexpr const char* kMeanTemperature1 = "Tf1";
 inline constexpr const char* kFilmTemperature2 = ToTranslate("Filmtemperatur");
 inline constexpr const char* kBelowFluid1LimitText = ToTranslate("%1 liegt unter der Grenze von Fluid 1: %2");
 inline constexpr const char* kAboveFluid1LimitText = ToTranslate("%1 liegt über der Grenze von Fluid 1: %2");
-inline constexpr const char* kBelowFluid1Limit = ToTranslate("liegt unter der Grenze von Fluid 1:");
-inline constexpr const char* kAboveFluid1Limit = ToTranslate("liegt über der Grenze von Fluid 1:");
 
 // Hints (orange line); "soll" is followed by the temperature the values should belong to.
 inline constexpr const char* kIterationInexact = ToTranslate("Iteration ungenau");
 inline constexpr const char* kFluid1ShouldText = ToTranslate("Tstoffwert Fluid 1 soll %1");
 inline constexpr const char* kFluid2ShouldText = ToTranslate("Tstoffwert Fluid 2 soll %1");
-inline constexpr const char* kFluid1Should = ToTranslate("Tstoffwert Fluid 1 soll");
-inline constexpr const char* kFluid2Should = ToTranslate("Tstoffwert Fluid 2 soll");
 
 // Heat-up of the store (calc/heat_up.h). "nicht berechenbar:" is followed by the slot's error.
 inline constexpr const char* kHeatUpEndNotBetween =
@@ -54,7 +50,6 @@ inline constexpr const char* kHeatUpEndTooClose = ToTranslate("Endtemperatur wen
 inline constexpr const char* kHeatUpNoStore = ToTranslate("Kein Speichervolumen V");
 inline constexpr const char* kHeatUpNoDuty = ToTranslate("Keine Wärmeleistung");
 inline constexpr const char* kHeatUpNotCalculableText = ToTranslate("Wärmeübertrager nicht berechenbar: %1");
-inline constexpr const char* kHeatUpNotCalculable = ToTranslate("Wärmeübertrager nicht berechenbar:");
 // A start or end where the store's fluid is no liquid or its row's values do not hold: the end
 // named (%1), then the limit and its cause (%2), as in "Starttemperatur liegt unter der Grenze
 // von Fluid 2: 0 °C (Wasser gefriert)". The design's check of an automatic fluid 2 names the film
@@ -63,20 +58,15 @@ inline constexpr const char* kHeatUpStart = ToTranslate("Starttemperatur");
 inline constexpr const char* kHeatUpEnd = ToTranslate("Endtemperatur");
 inline constexpr const char* kBelowFluid2LimitText = ToTranslate("%1 liegt unter der Grenze von Fluid 2: %2");
 inline constexpr const char* kAboveFluid2LimitText = ToTranslate("%1 liegt über der Grenze von Fluid 2: %2");
-inline constexpr const char* kHeatUpBelowFluidLimit = ToTranslate("liegt unter der Grenze von Fluid 2:");
-inline constexpr const char* kHeatUpAboveFluidLimit = ToTranslate("liegt über der Grenze von Fluid 2:");
 // The limit of a fluid row: the temperature (%1, "0 °C"), the fluid (%2, its name in the table),
 // and for a row's own range the row's name and its range (%2 to %4).
 inline constexpr const char* kLimitFreezesText = ToTranslate("%1 (%2 gefriert)");
 inline constexpr const char* kLimitBoilsText = ToTranslate("%1 (%2 siedet)");
 inline constexpr const char* kLimitDataEndText = ToTranslate("%1 (%2: Ende der Stoffwerte)");
 inline constexpr const char* kLimitRowRangeText = ToTranslate("%1 (Bereich der Fluidzeile \"%2\": %3 bis %4 °C)");
-inline constexpr const char* kFluidDataEnd = ToTranslate("Ende der Stoffwerte");
-inline constexpr const char* kFluidRowRange = ToTranslate("Bereich der Fluidzeile");
 // The goal seek of a heat-up time when the store cannot go from the start to the end.
 inline constexpr const char* kSeekHeatUpUnreachableText =
     ToTranslate("Temperaturbereich des Speichers nicht erreichbar: %1");
-inline constexpr const char* kSeekHeatUpUnreachable = ToTranslate("Temperaturbereich des Speichers nicht erreichbar:");
 
 // Goal seek (calc/goal_seek.h) and continuous output (calc/continuous_output.h).
 inline constexpr const char* kSeekFound = ToTranslate("gefunden");
@@ -85,13 +75,9 @@ inline constexpr const char* kSeekNoSolutionText = ToTranslate("Keine Lösung im
 inline constexpr const char* kSeekNotMonotonic = ToTranslate("Das Ergebnis ändert sich im Bereich nicht monoton");
 // The value tried (%1) and why the calculation has no result there (%2).
 inline constexpr const char* kSeekFailsText = ToTranslate("Die Berechnung scheitert bei %1: %2");
-inline constexpr const char* kSeekFails = ToTranslate("Die Berechnung scheitert bei");
 // How far from the target the closest value stays (%1).
 inline constexpr const char* kSeekStaircaseText =
     ToTranslate("Ziel nur bis auf %1 erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K)");
-inline constexpr const char* kSeekStaircase = ToTranslate("Ziel nur bis auf");
-inline constexpr const char* kSeekStaircaseCause =
-    ToTranslate("erreicht: das Ergebnis springt hier in Stufen der Iteration (0,02 K)");
 // The root lies between values the design window can show (whole kg/h; seven digits for the
 // others), and none of them meets the target within its accuracy.
 inline constexpr const char* kSeekNotShowable =
@@ -100,7 +86,6 @@ inline constexpr const char* kSeekInputUnused = ToTranslate("Diese Eingabe gilt 
 inline constexpr const char* kSeekResultIsInput =
     ToTranslate("Dieses Ergebnis ist bei der Berechnungsart eine Eingabe");
 inline constexpr const char* kSeekStartFailsText = ToTranslate("Der Wärmeübertrager ist so nicht berechenbar: %1");
-inline constexpr const char* kSeekStartFails = ToTranslate("Der Wärmeübertrager ist so nicht berechenbar:");
 
 // A row the continuous output's state needs instead of the slot's: "Tstoffwert Fluid 2 zu hoch:
 // für die Dauerleistung Fluid 2 "Wasser  40°C" wählen". The check's message (%1), the fluid (%2)
@@ -108,7 +93,6 @@ inline constexpr const char* kSeekStartFails = ToTranslate("Der Wärmeübertrage
 inline constexpr const char* kContinuousOutputRowText = ToTranslate("%1: für die Dauerleistung Fluid %2 \"%3\" wählen");
 inline constexpr const char* kContinuousOutputAnyRowText =
     ToTranslate("%1: für die Dauerleistung eine Fluidzeile für %2 °C wählen");
-inline constexpr const char* kContinuousOutputChoose = ToTranslate("für die Dauerleistung");
 
 // A fault that ends the calculation is shown as this with its description (%1).
 inline constexpr const char* kFaultText = ToTranslate("Fehler %1");
@@ -121,6 +105,11 @@ std::string WithDecimalSeparator(std::string text, char separator);
 // whatever the number settings, English ones write a point; and a message written with it.
 char MessageSeparator();
 std::string WithMessageSeparator(std::string text);
+
+// The fixed words of a message between its values (%1 ...), each without the blanks and the
+// brackets, quotes and colons around it: what the help explains of it ("liegt unter der Grenze
+// von Fluid 1" of "%1 liegt unter der Grenze von Fluid 1: %2").
+std::vector<std::string> FixedWordsOf(std::string_view message);
 
 // The text of a fault box, in the language in use.
 std::string FaultText(const std::string& description);

@@ -167,7 +167,7 @@ TEST_F(HeatUpFormTest, FollowsChangesOfTheSlot) {
 TEST_F(HeatUpFormTest, SlotWithoutResultShowsWhy) {
     project.slots[2].Dia = 30;
     form.Activate();
-    EXPECT_EQ(form.view().message, std::string(calc::message::kHeatUpNotCalculable) + " Di <-> De ??");
+    EXPECT_EQ(form.view().message, Args(calc::message::kHeatUpNotCalculableText, {"Di <-> De ??"}));
     EXPECT_TRUE(form.heatUp().curve.empty());
     EXPECT_EQ(form.view().designPoint, "Auslegung:  -");
 }
